@@ -1,0 +1,158 @@
+#include "platform/Registry.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestRegistry : public QObject {
+    Q_OBJECT
+private slots:
+    void typedValuesRoundTrip();
+    void wrongTypeIsAnError();
+    void namesAreCaseInsensitive();
+    void garbledFileIsRead_data();
+    void garbledFileIsRead();
+    void writeKeepsOtherValuesWrittenMeanwhile();
+    void runValueIsAutostartEntry();
+
+private:
+    QTemporaryDir m_dir;
+    FileRegistry make(const QString& name = QStringLiteral("q.reg")) {
+        return FileRegistry(m_dir.path() + QLatin1Char('/') + name, m_dir.path() + QStringLiteral("/autostart/q.desktop"));
+    }
+};
+
+void TestRegistry::typedValuesRoundTrip() {
+    FileRegistry reg = make(QStringLiteral("types.reg"));
+    const QByteArray longBin(156, '\x7f');
+    QVERIFY(reg.writeBinary(QStringLiteral("state"), QByteArray::fromHex("000100000001")));
+    QVERIFY(reg.writeBinary(QStringLiteral("font"), longBin));
+    QVERIFY(reg.writeString(QStringLiteral("bgsound"), QStringLiteral("/音乐/a \"b\" \\c.mid")));
+    QVERIFY(reg.writeInteger(QStringLiteral("mybook"), -3));
+
+    FileRegistry again = make(QStringLiteral("types.reg"));
+    QByteArray b;
+    QCOMPARE(again.readBinary(QStringLiteral("state"), b), Registry::Status::Ok);
+    QCOMPARE(b, QByteArray::fromHex("000100000001"));
+    QCOMPARE(again.readBinary(QStringLiteral("font"), b), Registry::Status::Ok);
+    QCOMPARE(b, longBin);
+    QString s;
+    QCOMPARE(again.readString(QStringLiteral("bgsound"), s), Registry::Status::Ok);
+    QCOMPARE(s, QStringLiteral("/音乐/a \"b\" \\c.mid"));
+    qint32 i = 0;
+    QCOMPARE(again.readInteger(QStringLiteral("mybook"), i), Registry::Status::Ok);
+    QCOMPARE(i, -3);
+
+    QFile f(again.file());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    QVERIFY(text.contains(QStringLiteral("\"state\"=hex:00,01,00,00,00,01")));
+    QVERIFY(text.contains(QStringLiteral("\"mybook\"=dword:fffffffd")));
+}
+
+void TestRegistry::wrongTypeIsAnError() {
+    FileRegistry reg = make(QStringLiteral("wrong.reg"));
+    reg.writeString(QStringLiteral("state"), QStringLiteral("x"));
+    reg.writeBinary(QStringLiteral("bgsound"), QByteArray("\x01", 1));
+    QByteArray b;
+    QString s;
+    qint32 i;
+    QCOMPARE(reg.readBinary(QStringLiteral("state"), b), Registry::Status::WrongType);
+    QCOMPARE(reg.readString(QStringLiteral("bgsound"), s), Registry::Status::WrongType);
+    QCOMPARE(reg.readInteger(QStringLiteral("state"), i), Registry::Status::WrongType);
+    QCOMPARE(reg.readInteger(QStringLiteral("none"), i), Registry::Status::Missing);
+}
+
+void TestRegistry::namesAreCaseInsensitive() {
+    FileRegistry reg = make(QStringLiteral("case.reg"));
+    reg.writeString(QStringLiteral("Myimages"), QStringLiteral("a"));
+    reg.writeString(QStringLiteral("MYIMAGES"), QStringLiteral("b"));
+    QString s;
+    QCOMPARE(reg.readString(QStringLiteral("myimages"), s), Registry::Status::Ok);
+    QCOMPARE(s, QStringLiteral("b"));
+    QVERIFY(reg.remove(QStringLiteral("myImages")));
+    QVERIFY(!reg.exists(QStringLiteral("Myimages")));
+}
+
+void TestRegistry::garbledFileIsRead_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("readable"); // the value name that must still read as a string
+    QTest::newRow("truncated") << QByteArray("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\software\\"
+                                             "tamblin\\quorvel]\n\"bgsound\"=\"ok\"\n\"state\"=hex:00,0")
+                               << "bgsound";
+    QTest::newRow("garbage") << QByteArray("\xff\xfe garbage\n[HKEY_CURRENT_USER\\software\\tamblin\\quorvel]\n"
+                                           "nonsense line\n\"x\"=dword:zz\n\"bgsound\"=\"ok\"\n")
+                             << "bgsound";
+    QTest::newRow("other key") << QByteArray("[HKEY_CURRENT_USER\\other]\n\"bgsound\"=\"no\"\n") << "";
+    QTest::newRow("empty") << QByteArray() << "";
+}
+
+void TestRegistry::garbledFileIsRead() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, readable);
+    const QString name = QStringLiteral("garbled-%1.reg").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), '_');
+    QFile f(m_dir.path() + QLatin1Char('/') + name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    FileRegistry reg = make(name);
+    QByteArray b;
+    QCOMPARE(reg.readBinary(QStringLiteral("state"), b), Registry::Status::Missing);
+    QString s;
+    if (!readable.isEmpty()) {
+        QCOMPARE(reg.readString(readable, s), Registry::Status::Ok);
+        QCOMPARE(s, QStringLiteral("ok"));
+    } else {
+        QCOMPARE(reg.readString(QStringLiteral("bgsound"), s), Registry::Status::Missing);
+    }
+    // A write repairs the file into clean syntax and keeps what could be read.
+    QVERIFY(reg.writeInteger(QStringLiteral("mybook"), 2));
+    qint32 i = 0;
+    QCOMPARE(make(name).readInteger(QStringLiteral("mybook"), i), Registry::Status::Ok);
+    QCOMPARE(i, 2);
+}
+
+void TestRegistry::writeKeepsOtherValuesWrittenMeanwhile() {
+    // Two programs write the same file: each write re-reads under the lock, so
+    // neither loses the other's values.
+    const QString file = m_dir.path() + QStringLiteral("/shared.reg");
+    const QString helper = QStringLiteral(QUORVEL_REGWRITER);
+    QList<QProcess*> procs;
+    for (int p = 0; p < 2; ++p) {
+        auto* proc = new QProcess(this);
+        proc->start(helper, {file, QStringLiteral("p%1_").arg(p), QStringLiteral("40")});
+        procs << proc;
+    }
+    for (QProcess* p : procs) {
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitCode(), 0);
+    }
+    FileRegistry reg(file, m_dir.path() + QStringLiteral("/a.desktop"));
+    for (int p = 0; p < 2; ++p)
+        for (int i = 0; i < 40; ++i) {
+            qint32 v = -1;
+            QCOMPARE(reg.readInteger(QStringLiteral("p%1_%2").arg(p).arg(i), v), Registry::Status::Ok);
+            QCOMPARE(v, i);
+        }
+    // No temporary or lock file is left beside it.
+    QDir d(m_dir.path());
+    QCOMPARE(d.entryList({QStringLiteral("shared.reg*")}, QDir::Files | QDir::Hidden), QStringList{"shared.reg"});
+}
+
+void TestRegistry::runValueIsAutostartEntry() {
+    FileRegistry reg = make(QStringLiteral("run.reg"));
+    QVERIFY(!reg.runValue().has_value());
+    const QString exe = QStringLiteral("/opt/my \"apps\"/Quorvel");
+    QVERIFY(reg.setRunValue(exe));
+    QCOMPARE(reg.runValue().value_or(QString()), exe);
+    QFile f(m_dir.path() + QStringLiteral("/autostart/q.desktop"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().contains("[Desktop Entry]"));
+    QVERIFY(reg.removeRunValue());
+    QVERIFY(!reg.runValue().has_value());
+    QVERIFY(reg.removeRunValue()); // removing twice is fine
+}
+
+QTEST_GUILESS_MAIN(TestRegistry)
+#include "tst_registry.moc"

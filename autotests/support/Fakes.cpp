@@ -1,0 +1,81 @@
+#include "Fakes.h"
+
+#include <QFileInfo>
+
+std::optional<Registry::Value> FakeRegistry::read(const QString& name) {
+    for (const RegFormat::Entry& e : entries)
+        if (e.name.compare(name, Qt::CaseInsensitive) == 0)
+            return e.value;
+    return std::nullopt;
+}
+
+bool FakeRegistry::write(const QString& name, const Value& value) {
+    writes << name;
+    for (RegFormat::Entry& e : entries) {
+        if (e.name.compare(name, Qt::CaseInsensitive) == 0) {
+            e.value = value;
+            return true;
+        }
+    }
+    entries.append({name, value});
+    return true;
+}
+
+bool FakeRegistry::remove(const QString& name) {
+    entries.removeIf([&](const RegFormat::Entry& e) { return e.name.compare(name, Qt::CaseInsensitive) == 0; });
+    return true;
+}
+
+QString FakeSound::lastName() const { return played.isEmpty() ? QString() : QFileInfo(played.last()).fileName(); }
+
+QString FakeMusicDevice::send(const QString& command, bool* ok) {
+    commands << command;
+    if (ok)
+        *ok = true;
+    if (command.startsWith(QLatin1String("status")))
+        return status;
+    return {};
+}
+
+Dialogs::Result FakeDialogs::message(QWidget*, Icon icon, const QString& caption, const QString& text,
+                                     Buttons buttons) {
+    boxes.append({icon, caption, text, buttons});
+    if (!answers.isEmpty())
+        return answers.dequeue();
+    switch (buttons) {
+    case Buttons::YesNo:
+        return Result::Yes;
+    default:
+        return Result::Ok;
+    }
+}
+
+QString FakeDialogs::saveFile(QWidget*, const QString& title, const QString&, const QString&, int* filterIndex) {
+    fileDialogTitles << title;
+    if (filterIndex)
+        *filterIndex = fileFilterIndex;
+    return files.isEmpty() ? QString() : files.dequeue();
+}
+
+QString FakeDialogs::openFile(QWidget*, const QString& title, const QString&) {
+    fileDialogTitles << title;
+    return files.isEmpty() ? QString() : files.dequeue();
+}
+
+QString FakeDialogs::chooseFolder(QWidget*, const QString& title, const QString&) {
+    fileDialogTitles << title;
+    return files.isEmpty() ? QString() : files.dequeue();
+}
+
+std::optional<QColor> FakeDialogs::chooseColour(QWidget*, const QColor&) {
+    if (colours.isEmpty())
+        return std::nullopt;
+    return colours.dequeue();
+}
+
+QStringList FakeDialogs::captions() const {
+    QStringList out;
+    for (const Box& b : boxes)
+        out << b.caption;
+    return out;
+}

@@ -1,0 +1,338 @@
+#include "Registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringList>
+
+Registry::Status Registry::readBinary(const QString& name, QByteArray& out) {
+    const auto v = read(name);
+    if (!v)
+        return Status::Missing;
+    if (v->type != Type::Binary)
+        return Status::WrongType;
+    out = v->binary;
+    return Status::Ok;
+}
+
+Registry::Status Registry::readString(const QString& name, QString& out) {
+    const auto v = read(name);
+    if (!v)
+        return Status::Missing;
+    if (v->type != Type::String)
+        return Status::WrongType;
+    out = v->string;
+    return Status::Ok;
+}
+
+Registry::Status Registry::readInteger(const QString& name, qint32& out) {
+    const auto v = read(name);
+    if (!v)
+        return Status::Missing;
+    if (v->type != Type::DWord)
+        return Status::WrongType;
+    out = qint32(v->dword);
+    return Status::Ok;
+}
+
+namespace RegFormat {
+
+const QString KeyPath = QStringLiteral("HKEY_CURRENT_USER\\software\\tamblin\\quorvel");
+
+namespace {
+
+QString quote(const QString& s) {
+    QString r;
+    r.reserve(s.size() + 2);
+    r += QLatin1Char('"');
+    for (QChar c : s) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
+            r += QLatin1Char('\\');
+        if (c == QLatin1Char('\n')) {
+            r += QLatin1String("\\n");
+            continue;
+        }
+        if (c == QLatin1Char('\r')) {
+            r += QLatin1String("\\r");
+            continue;
+        }
+        r += c;
+    }
+    r += QLatin1Char('"');
+    return r;
+}
+
+// Reads a quoted string starting at text[pos] == '"'; returns false when unterminated.
+bool unquote(const QString& text, int& pos, QString& out) {
+    out.clear();
+    ++pos;
+    while (pos < text.size()) {
+        const QChar c = text[pos];
+        if (c == QLatin1Char('\\') && pos + 1 < text.size()) {
+            const QChar n = text[pos + 1];
+            out += n == QLatin1Char('n') ? QChar(u'\n') : n == QLatin1Char('r') ? QChar(u'\r') : n;
+            pos += 2;
+            continue;
+        }
+        if (c == QLatin1Char('"')) {
+            ++pos;
+            return true;
+        }
+        out += c;
+        ++pos;
+    }
+    return false;
+}
+
+bool parseHex(const QString& data, QByteArray& out) {
+    out.clear();
+    const QStringList parts = data.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& p : parts) {
+        bool ok = false;
+        const QString t = p.trimmed();
+        if (t.size() != 2)
+            return false;
+        const int b = t.toInt(&ok, 16);
+        if (!ok)
+            return false;
+        out.append(char(b));
+    }
+    return true;
+}
+
+} // namespace
+
+QString formatEntry(const Entry& e) {
+    QString line = quote(e.name) + QLatin1Char('=');
+    switch (e.value.type) {
+    case Registry::Type::String:
+        return line + quote(e.value.string);
+    case Registry::Type::DWord:
+        return line + QStringLiteral("dword:%1").arg(e.value.dword, 8, 16, QLatin1Char('0'));
+    case Registry::Type::Binary: {
+        QStringList bytes;
+        for (char b : e.value.binary)
+            bytes << QStringLiteral("%1").arg(quint8(b), 2, 16, QLatin1Char('0'));
+        // Long values wrap like the export format does, 25 bytes a line.
+        QString hex;
+        for (int i = 0; i < bytes.size(); ++i) {
+            if (i > 0) {
+                hex += QLatin1Char(',');
+                if (i % 25 == 0)
+                    hex += QLatin1String("\\\n  ");
+            }
+            hex += bytes[i];
+        }
+        return line + QStringLiteral("hex:") + hex;
+    }
+    case Registry::Type::Other:
+        return line + e.value.string;
+    }
+    return line;
+}
+
+QList<Entry> parse(const QString& text) {
+    // Join continuation lines (a trailing backslash after a hex list).
+    QStringList lines;
+    QString pending;
+    for (QString raw : text.split(QLatin1Char('\n'))) {
+        if (raw.endsWith(QLatin1Char('\r')))
+            raw.chop(1);
+        if (!pending.isEmpty()) {
+            pending += raw.trimmed();
+        } else {
+            pending = raw;
+        }
+        if (pending.endsWith(QLatin1Char('\\')) && pending.contains(QLatin1String("=hex"))) {
+            pending.chop(1);
+            continue;
+        }
+        lines << pending;
+        pending.clear();
+    }
+    if (!pending.isEmpty())
+        lines << pending;
+
+    QList<Entry> entries;
+    bool inKey = false;
+    for (const QString& l : lines) {
+        const QString line = l.trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inKey = line.endsWith(QLatin1Char(']')) &&
+                    line.mid(1, line.size() - 2).compare(KeyPath, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (!inKey || !line.startsWith(QLatin1Char('"')))
+            continue;
+        int pos = 0;
+        Entry e;
+        if (!unquote(line, pos, e.name) || e.name.isEmpty())
+            continue;
+        if (pos >= line.size() || line[pos] != QLatin1Char('='))
+            continue;
+        const QString data = line.mid(pos + 1);
+        if (data.startsWith(QLatin1Char('"'))) {
+            int p = 0;
+            QString s;
+            if (!unquote(data, p, s) || p != data.size())
+                continue;
+            e.value = Registry::Value::fromString(s);
+        } else if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
+            const QString hex = data.mid(6);
+            bool ok = false;
+            const quint32 d = hex.toUInt(&ok, 16);
+            if (!ok || hex.size() != 8)
+                continue;
+            e.value = Registry::Value::fromDWord(d);
+        } else if (data.startsWith(QLatin1String("hex:"), Qt::CaseInsensitive)) {
+            QByteArray b;
+            if (!parseHex(data.mid(4), b))
+                continue;
+            e.value = Registry::Value::fromBinary(b);
+        } else if (data.startsWith(QLatin1String("hex("), Qt::CaseInsensitive)) {
+            e.value = {Registry::Type::Other, {}, data, 0};
+        } else {
+            continue;
+        }
+        // A later duplicate replaces an earlier one, as an import would.
+        bool replaced = false;
+        for (Entry& old : entries) {
+            if (old.name.compare(e.name, Qt::CaseInsensitive) == 0) {
+                old.value = e.value;
+                replaced = true;
+            }
+        }
+        if (!replaced)
+            entries << e;
+    }
+    return entries;
+}
+
+QString serialize(const QList<Entry>& entries) {
+    QString out = QStringLiteral("Windows Registry Editor Version 5.00\n\n[") + KeyPath + QStringLiteral("]\n");
+    for (const Entry& e : entries)
+        out += formatEntry(e) + QLatin1Char('\n');
+    return out;
+}
+
+} // namespace RegFormat
+
+FileRegistry::FileRegistry(QString file, QString autostartFile)
+    : m_file(std::move(file)), m_autostart(std::move(autostartFile)) {}
+
+QString FileRegistry::defaultFile() {
+    const QString over = qEnvironmentVariable("QUORVEL_REGISTRY");
+    if (!over.isEmpty())
+        return over;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/tamblin/quorvel.reg");
+}
+
+QString FileRegistry::defaultAutostartFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart/quorvel.desktop");
+}
+
+QList<RegFormat::Entry> FileRegistry::load() const {
+    QFile f(m_file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return RegFormat::parse(QString::fromUtf8(f.readAll()));
+}
+
+std::optional<Registry::Value> FileRegistry::read(const QString& name) {
+    for (const RegFormat::Entry& e : load()) {
+        if (e.name.compare(name, Qt::CaseInsensitive) == 0)
+            return e.value;
+    }
+    return std::nullopt;
+}
+
+template <typename Change> bool FileRegistry::update(Change change) {
+    QDir().mkpath(QFileInfo(m_file).absolutePath());
+    QLockFile lock(m_file + QStringLiteral(".lock"));
+    lock.setStaleLockTime(10000);
+    if (!lock.tryLock(5000))
+        return false;
+    QList<RegFormat::Entry> entries = load();
+    change(entries);
+    QSaveFile out(m_file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(RegFormat::serialize(entries).toUtf8());
+    return out.commit();
+}
+
+bool FileRegistry::write(const QString& name, const Value& value) {
+    return update([&](QList<RegFormat::Entry>& entries) {
+        for (RegFormat::Entry& e : entries) {
+            if (e.name.compare(name, Qt::CaseInsensitive) == 0) {
+                e.value = value;
+                return;
+            }
+        }
+        entries.append({name, value});
+    });
+}
+
+bool FileRegistry::remove(const QString& name) {
+    return update([&](QList<RegFormat::Entry>& entries) {
+        entries.removeIf([&](const RegFormat::Entry& e) { return e.name.compare(name, Qt::CaseInsensitive) == 0; });
+    });
+}
+
+namespace {
+// Exec= of a desktop entry takes a quoted path; quotes and backslashes are escaped.
+QString desktopQuote(const QString& path) {
+    QString r = path;
+    r.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    r.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    r.replace(QLatin1Char('`'), QLatin1String("\\`"));
+    r.replace(QLatin1Char('$'), QLatin1String("\\$"));
+    return QLatin1Char('"') + r + QLatin1Char('"');
+}
+} // namespace
+
+std::optional<QString> FileRegistry::runValue() {
+    QFile f(m_autostart);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("Exec=")))
+            continue;
+        QString v = line.mid(5).trimmed();
+        if (v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')) && v.size() >= 2) {
+            v = v.mid(1, v.size() - 2);
+            QString out;
+            for (int i = 0; i < v.size(); ++i) {
+                if (v[i] == QLatin1Char('\\') && i + 1 < v.size())
+                    ++i;
+                out += v[i];
+            }
+            return out;
+        }
+        return v;
+    }
+    return std::nullopt;
+}
+
+bool FileRegistry::setRunValue(const QString& executable) {
+    QDir().mkpath(QFileInfo(m_autostart).absolutePath());
+    QSaveFile out(m_autostart);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=Quorvel\n"
+                                         "Comment=小学数学学习软件\nExec=") +
+                          desktopQuote(executable) + QStringLiteral("\nX-GNOME-Autostart-enabled=true\n");
+    out.write(entry.toUtf8());
+    return out.commit();
+}
+
+bool FileRegistry::removeRunValue() {
+    if (!QFileInfo::exists(m_autostart))
+        return true;
+    return QFile::remove(m_autostart);
+}
