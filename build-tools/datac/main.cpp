@@ -1,0 +1,471 @@
+// datac: compiles the text sources of data/ into the SQLite files the program
+// reads. Bad rows are rejected with file and line; the output is replaced only
+// when everything compiled.
+//
+//   datac bank   <out.mth> <schema.sql> <curriculum.txt> <bank sources...>
+//   datac tables [--keep-existing] <out> <schema.sql> <table sources...>
+//
+// The build folder's DATA is also where the program runs from, so a rebuild must
+// not lose what the child did: a bank keeps its favourite marks, and the user's
+// database (--keep-existing) is only written when it does not exist yet.
+
+#include "QuestionArt.h"
+#include "shell/CurriculumTree.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTextStream>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+struct Failure {
+    QString where;
+    QString why;
+};
+
+struct Row {
+    QString table;
+    QString where;                     // file:line of the record's first line
+    std::map<QString, QVariant> values; // column → value
+    QString lastField;
+};
+
+QString readFile(const QString& path, bool* ok) {
+    QFile f(path);
+    *ok = f.open(QIODevice::ReadOnly);
+    return *ok ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+bool runSchema(QSqlDatabase& db, const QString& schema, const QStringList& tables) {
+    QString text = schema;
+    QStringList statements;
+    // Strip comments, then split at semicolons.
+    QStringList lines;
+    for (const QString& l : text.split(QLatin1Char('\n'))) {
+        const qsizetype c = l.indexOf(QLatin1String("--"));
+        lines << (c >= 0 ? l.left(c) : l);
+    }
+    statements = lines.join(QLatin1Char('\n')).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QSqlQuery q(db);
+    for (QString s : statements) {
+        s = s.trimmed();
+        if (s.isEmpty())
+            continue;
+        const QStringList targets = s.contains(QLatin1String("{table}")) ? tables : QStringList{QString()};
+        for (const QString& t : targets) {
+            QString one = s;
+            one.replace(QLatin1String("{table}"), t);
+            if (!q.exec(one)) {
+                fprintf(stderr, "datac: schema: %s\n%s\n", qPrintable(q.lastError().text()), qPrintable(one));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Field lines "名称：值" (full-width or ASCII colon). "| text" continues the last field on a new line.
+bool splitField(const QString& line, QString& key, QString& value) {
+    static const QRegularExpression re(QStringLiteral("^([\\p{L}\\p{N}_]+)\\s*[：:]\\s?(.*)$"));
+    const auto m = re.match(line);
+    if (!m.hasMatch())
+        return false;
+    key = m.captured(1);
+    value = m.captured(2);
+    return true;
+}
+
+class Compiler {
+public:
+    QList<Failure> failures;
+    QList<Row> rows;
+
+    void fail(const QString& where, const QString& why) { failures.append({where, why}); }
+
+    // Sources of plain tables: "table <name>", then "row" records of fields.
+    void parseTables(const QString& file) {
+        bool ok = false;
+        const QString text = readFile(file, &ok);
+        if (!ok)
+            return fail(file, QStringLiteral("cannot read"));
+        QString table;
+        Row* row = nullptr;
+        int n = 0;
+        for (const QString& raw : text.split(QLatin1Char('\n'))) {
+            ++n;
+            const QString where = QStringLiteral("%1:%2").arg(file).arg(n);
+            QString line = raw;
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+            const QString t = line.trimmed();
+            if (t.isEmpty() || t.startsWith(QLatin1String("//")))
+                continue;
+            if (t.startsWith(QLatin1String("table "))) {
+                table = t.mid(6).trimmed();
+                row = nullptr;
+                continue;
+            }
+            if (t == QLatin1String("row")) {
+                if (table.isEmpty()) {
+                    fail(where, QStringLiteral("row before table"));
+                    continue;
+                }
+                rows.append({table, where, {}, {}});
+                row = &rows.last();
+                continue;
+            }
+            if (!row) {
+                fail(where, QStringLiteral("field outside a row"));
+                continue;
+            }
+            if (t.startsWith(QLatin1Char('|'))) {
+                continueField(*row, t, where);
+                continue;
+            }
+            QString key, value;
+            if (!splitField(t, key, value)) {
+                fail(where, QStringLiteral("expected \"名称：值\""));
+                continue;
+            }
+            if (key == QLatin1String("图") || key.endsWith(QLatin1String("用图"))) {
+                const QString column = key == QLatin1String("图") ? QStringLiteral("题目用图") : key;
+                QString error;
+                const QImage img = QuestionArt::render(value, &error);
+                if (img.isNull())
+                    fail(where, error);
+                else
+                    row->values[column] = QuestionArt::png(img);
+            } else {
+                row->values[key] = value;
+            }
+            row->lastField = key;
+        }
+    }
+
+    void continueField(Row& row, const QString& t, const QString& where) {
+        if (row.lastField.isEmpty() || !row.values[row.lastField].canConvert<QString>() ||
+            row.values[row.lastField].typeId() == QMetaType::QByteArray) {
+            fail(where, QStringLiteral("continuation without a text field above"));
+            return;
+        }
+        QString rest = t.mid(1);
+        if (rest.startsWith(QLatin1Char(' ')))
+            rest = rest.mid(1);
+        row.values[row.lastField] = row.values[row.lastField].toString() + QStringLiteral("\r\n") + rest;
+    }
+
+    // Question-bank sources: "bank <edition> <term>", "section <chapter>.<section> [caption]",
+    // then "question <填空|选择|判断> <points> [难度<n>]" or "example <kind>" records.
+    void parseBank(const QString& file, const CurriculumTree& tree, const QString& edition) {
+        bool ok = false;
+        const QString text = readFile(file, &ok);
+        if (!ok)
+            return fail(file, QStringLiteral("cannot read"));
+        int term = -1;
+        QString chapterKey, sectionKey;
+        int rowStart = int(rows.size());
+        Row* row = nullptr;
+        int n = 0;
+        for (const QString& raw : text.split(QLatin1Char('\n'))) {
+            ++n;
+            const QString where = QStringLiteral("%1:%2").arg(file).arg(n);
+            QString line = raw;
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+            const QString t = line.trimmed();
+            if (t.isEmpty() || t.startsWith(QLatin1String("//")))
+                continue;
+            const QStringList words = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (words[0] == QLatin1String("bank")) {
+                if (words.value(1) != edition)
+                    fail(where, QStringLiteral("this bank is %1").arg(edition));
+                term = int(CurriculumTree::termCaptions().indexOf(words.value(2)));
+                if (term < 0)
+                    fail(where, QStringLiteral("unknown term \"%1\"").arg(words.value(2)));
+                row = nullptr;
+                continue;
+            }
+            if (words[0] == QLatin1String("section")) {
+                row = nullptr;
+                const QStringList cs = words.value(1).split(QLatin1Char('.'));
+                bool okC = false, okS = false;
+                const int c = cs.value(0).toInt(&okC);
+                const int s = cs.value(1).toInt(&okS);
+                if (term < 0 || cs.size() != 2 || !okC || !okS) {
+                    fail(where, QStringLiteral("expected \"section <chapter>.<section>\" after \"bank\""));
+                    continue;
+                }
+                const CurriculumNode* node = tree.section(edition, term, c - 1, s - 1);
+                if (!node) {
+                    fail(where, QStringLiteral("no section %1.%2 in %3 %4").arg(c).arg(s).arg(edition,
+                                                                                       CurriculumTree::termCaptions()[term]));
+                    continue;
+                }
+                const QString caption = words.mid(2).join(QLatin1Char(' '));
+                if (!caption.isEmpty() && caption != node->caption)
+                    fail(where, QStringLiteral("section %1.%2 is \"%3\", not \"%4\"").arg(c).arg(s).arg(node->caption,
+                                                                                                   caption));
+                chapterKey = QString::number(c);
+                sectionKey = QString::number(s);
+                continue;
+            }
+            if (words[0] == QLatin1String("question") || words[0] == QLatin1String("example")) {
+                if (chapterKey.isEmpty()) {
+                    fail(where, QStringLiteral("question before the first section"));
+                    row = nullptr;
+                    continue;
+                }
+                const bool example = words[0] == QLatin1String("example");
+                static const QStringList kinds{QStringLiteral("填空"), QStringLiteral("选择"), QStringLiteral("判断")};
+                const int kind = int(kinds.indexOf(words.value(1)));
+                if (kind < 0) {
+                    fail(where, QStringLiteral("kind must be 填空, 选择 or 判断"));
+                    row = nullptr;
+                    continue;
+                }
+                rows.append({QStringLiteral("book%1").arg(term + 1), where, {}, {}});
+                row = &rows.last();
+                row->values[QStringLiteral("第几章")] = chapterKey;
+                row->values[QStringLiteral("第几节")] = sectionKey;
+                row->values[QStringLiteral("题目类型")] = kind;
+                row->values[QStringLiteral("归类")] = example ? QStringLiteral("0") : QStringLiteral("1");
+                row->values[QStringLiteral("难度")] = 1.0;
+                row->values[QStringLiteral("题目分数")] = 0;
+                for (const QString& w : words.mid(2)) {
+                    bool okN = false;
+                    if (w.startsWith(QStringLiteral("难度"))) {
+                        const double d = w.mid(2).toDouble(&okN);
+                        if (okN)
+                            row->values[QStringLiteral("难度")] = d;
+                    } else if (!example) {
+                        const int pts = QString(w).remove(QStringLiteral("分")).toInt(&okN);
+                        if (okN)
+                            row->values[QStringLiteral("题目分数")] = pts;
+                    }
+                    if (!okN)
+                        fail(where, QStringLiteral("unexpected \"%1\"").arg(w));
+                }
+                continue;
+            }
+            if (!row) {
+                fail(where, QStringLiteral("field outside a question"));
+                continue;
+            }
+            if (t.startsWith(QLatin1Char('|'))) {
+                continueField(*row, t, where);
+                continue;
+            }
+            QString key, value;
+            if (!splitField(t, key, value)) {
+                fail(where, QStringLiteral("expected \"名称：值\""));
+                continue;
+            }
+            static const QStringList options{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                             QStringLiteral("D")};
+            QString column = key;
+            if (options.contains(key)) {
+                column = QStringLiteral("题目") + key;
+                value = QStringLiteral("(%1):").arg(key) + value;
+            } else if (key == QLatin1String("图") || key == QLatin1String("答案图")) {
+                column = key == QLatin1String("图") ? QStringLiteral("题目用图") : QStringLiteral("答案用图");
+                QString error;
+                const QImage img = QuestionArt::render(value, &error);
+                if (img.isNull())
+                    fail(where, error);
+                else
+                    row->values[column] = QuestionArt::png(img);
+                row->lastField.clear();
+                continue;
+            } else if (key != QLatin1String("题目") && key != QLatin1String("解答") && key != QLatin1String("备注")) {
+                fail(where, QStringLiteral("unknown field \"%1\" (题目, A–D, 解答, 备注, 图, 答案图)").arg(key));
+                continue;
+            }
+            row->values[column] = value;
+            row->lastField = column;
+        }
+        for (int i = rowStart; i < rows.size(); ++i)
+            checkQuestion(rows[i]);
+    }
+
+    void checkQuestion(const Row& r) {
+        const auto get = [&](const char* c) {
+            const auto it = r.values.find(QString::fromUtf8(c));
+            return it == r.values.end() ? QString() : it->second.toString();
+        };
+        if (get("题目").trimmed().isEmpty())
+            fail(r.where, QStringLiteral("question without 题目"));
+        const QString answer = get("解答");
+        switch (r.values.at(QStringLiteral("题目类型")).toInt()) {
+        case 0:
+            if (answer.trimmed().isEmpty())
+                fail(r.where, QStringLiteral("fill-in question without 解答"));
+            break;
+        case 1: {
+            const QString opt = QStringLiteral("题目") + answer;
+            if (answer.size() != 1 || !QStringLiteral("ABCD").contains(answer) ||
+                get(opt.toUtf8().constData()).size() <= 4)
+                fail(r.where, QStringLiteral("choice answer must name a present option A–D"));
+            if (get("题目A").isEmpty() || get("题目B").isEmpty())
+                fail(r.where, QStringLiteral("choice question needs options A and B"));
+            break;
+        }
+        case 2:
+            if (answer != QStringLiteral("√") && answer != QStringLiteral("×"))
+                fail(r.where, QStringLiteral("right-or-wrong answer must be √ or ×"));
+            break;
+        }
+    }
+
+    bool write(QSqlDatabase& db) {
+        QSqlQuery q(db);
+        db.transaction();
+        for (const Row& r : std::as_const(rows)) {
+            QStringList cols, marks;
+            for (const auto& [k, v] : r.values) {
+                cols << QLatin1Char('"') + k + QLatin1Char('"');
+                marks << QStringLiteral("?");
+            }
+            q.prepare(QStringLiteral("insert into \"%1\" (%2) values (%3)")
+                          .arg(r.table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+            for (const auto& [k, v] : r.values)
+                q.addBindValue(v);
+            if (!q.exec()) {
+                fail(r.where, q.lastError().text());
+            }
+        }
+        if (!failures.isEmpty()) {
+            db.rollback();
+            return false;
+        }
+        return db.commit();
+    }
+};
+
+// Favourite marks are the one thing the program writes into a bank: copy them
+// from the bank being replaced to the same questions of the new one.
+void carryFavourites(const QString& oldFile, QSqlDatabase& db, const QStringList& tables) {
+    if (!QFileInfo(oldFile).isFile())
+        return;
+    {
+        QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("datac-old"));
+        old.setDatabaseName(oldFile);
+        if (old.open()) {
+            QSqlQuery read(old);
+            QSqlQuery mark(db);
+            for (const QString& t : tables) {
+                if (!read.exec(QStringLiteral("select 第几章, 第几节, 题目 from \"%1\" where 收藏 = '1'").arg(t)))
+                    continue;
+                while (read.next()) {
+                    mark.prepare(QStringLiteral("update \"%1\" set 收藏 = '1' where 第几章 = ? and 第几节 = ? and 题目 = ?")
+                                     .arg(t));
+                    for (int i = 0; i < 3; ++i)
+                        mark.addBindValue(read.value(i));
+                    mark.exec();
+                }
+            }
+            old.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("datac-old"));
+}
+
+int usage() {
+    fprintf(stderr, "usage: datac bank <out> <schema.sql> <curriculum.txt> <sources...>\n"
+                    "       datac tables <out> <schema.sql> <sources...>\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const bool keepExisting = args.removeAll(QStringLiteral("--keep-existing")) > 0;
+    if (args.size() < 3)
+        return usage();
+    const QString mode = args[0];
+    const QString out = args[1];
+    bool ok = false;
+    const QString schema = readFile(args[2], &ok);
+    if (!ok) {
+        fprintf(stderr, "datac: cannot read %s\n", qPrintable(args[2]));
+        return 1;
+    }
+
+    if (keepExisting && QFileInfo(args[1]).isFile() && QFileInfo(args[1]).size() > 0) {
+        // Mark it up to date for the build, leave its content alone.
+        QFile f(args[1]);
+        if (f.open(QIODevice::ReadWrite))
+            f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+        return 0;
+    }
+
+    Compiler c;
+    QStringList tables;
+    if (mode == QLatin1String("bank")) {
+        if (args.size() < 4)
+            return usage();
+        for (int i = 1; i <= 12; ++i)
+            tables << QStringLiteral("book%1").arg(i);
+        const QStringList sources = args.mid(4);
+        if (!sources.isEmpty()) { // an edition without sources still gets its twelve empty tables
+            CurriculumTree tree;
+            QString error;
+            const QString curriculum = readFile(args[3], &ok);
+            if (!ok || !tree.addSource(curriculum, args[3], &error)) {
+                fprintf(stderr, "datac: %s\n", qPrintable(ok ? error : QStringLiteral("cannot read ") + args[3]));
+                return 1;
+            }
+            const QString edition = tree.roots().value(0).caption.chopped(2);
+            for (const QString& src : sources)
+                c.parseBank(src, tree, edition);
+        }
+    } else if (mode == QLatin1String("tables")) {
+        for (const QString& src : args.mid(3))
+            c.parseTables(src);
+    } else {
+        return usage();
+    }
+
+    const QString tmp = out + QStringLiteral(".part");
+    QDir().mkpath(QFileInfo(out).absolutePath());
+    QFile::remove(tmp);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("datac"));
+        db.setDatabaseName(tmp);
+        if (!db.open() || !runSchema(db, schema, tables) || !c.write(db)) {
+            for (const Failure& f : std::as_const(c.failures))
+                fprintf(stderr, "%s: error: %s\n", qPrintable(f.where), qPrintable(f.why));
+            db.close();
+            QFile::remove(tmp);
+            return 1;
+        }
+        if (mode == QLatin1String("bank"))
+            carryFavourites(out, db, tables);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("datac"));
+    if (!c.failures.isEmpty()) {
+        for (const Failure& f : std::as_const(c.failures))
+            fprintf(stderr, "%s: error: %s\n", qPrintable(f.where), qPrintable(f.why));
+        QFile::remove(tmp);
+        return 1;
+    }
+    QFile::remove(out);
+    if (!QFile::rename(tmp, out)) {
+        fprintf(stderr, "datac: cannot write %s\n", qPrintable(out));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// The windows ask for fonts by their Windows names (楷体_GB2312, 宋体, 黑体, …);
+// map them to the installed Chinese fonts before the first window is made.
+void InstallFontSubstitutions();
