@@ -9,6 +9,18 @@ StyledText::StyledText(QWidget* parent) : QWidget(parent) {
     m_default.font = font();
 }
 
+StyledText::Style StyledText::makeStyle(const QString& family, int pixelSize, const QColor& colour, bool shadow,
+                                       const QColor& shadowColour, bool bold) {
+    Style s;
+    s.font = QFont(family);
+    s.font.setPixelSize(pixelSize);
+    s.font.setBold(bold);
+    s.color = colour;
+    s.shadow = shadow;
+    s.shadowColor = shadowColour;
+    return s;
+}
+
 void StyledText::setStyle(const QString& tag, const Style& style) {
     m_styles[tag.toLower()] = style;
     update();
@@ -82,7 +94,7 @@ int StyledText::layout(QPainter* p, int width) const {
         }
         QTextLayout tl(line.text, st.font);
         QTextOption opt(line.align);
-        opt.setWrapMode(m_wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        opt.setWrapMode(m_wrap && st.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         tl.setTextOption(opt);
         tl.beginLayout();
         for (;;) {

@@ -19,6 +19,7 @@ public:
         bool shadow = false;
         QColor shadowColor = QColor(0, 0, 0, 120);
         QPoint shadowOffset = QPoint(1, 1);
+        bool wrap = true; // false: a line too long for the control is cut (rules of hyphens)
     };
     struct Line {
         QString style; // lower-case tag, empty for the default style
@@ -28,6 +29,10 @@ public:
     };
 
     explicit StyledText(QWidget* parent = nullptr);
+
+    // A bold style of the given font family, pixel size and colour.
+    static Style makeStyle(const QString& family, int pixelSize, const QColor& colour, bool shadow = false,
+                           const QColor& shadowColour = QColor(0, 0, 0, 110), bool bold = true);
 
     void setStyle(const QString& tag, const Style& style);
     void setDefaultStyle(const Style& style);
