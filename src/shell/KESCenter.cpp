@@ -28,55 +28,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-const QStringList& TfrmKESCenter::categoryButtons() {
-    static const QStringList names{QStringLiteral("imgxxyd"), QStringLiteral("imgwzsx"), QStringLiteral("imgzstz"),
-                                   QStringLiteral("imgtool"), QStringLiteral("imgset")};
-    return names;
-}
-
-const QList<TfrmKESCenter::ModuleButton>& TfrmKESCenter::moduleButtons() {
-    static const QList<ModuleButton> buttons{
-        {QStringLiteral("imgkjxx"), Study, QStringLiteral("典型课件学习")},
-        {QStringLiteral("imgxjcs"), Study, QStringLiteral("同步小节测试")},
-        {QStringLiteral("imgsearch"), Study, QStringLiteral("题目搜索")},
-        {QStringLiteral("imgzhcs"), Study, QStringLiteral("智能综合测试")},
-        {QStringLiteral("imgassx"), Study, QStringLiteral("奥赛数学")},
-        {QStringLiteral("imgfav"), Study, QStringLiteral("收藏夹")},
-        {QStringLiteral("imgcjqx"), Study, QStringLiteral("成绩曲线")},
-        {QStringLiteral("imgzdct"), Study, QStringLiteral("智能出题")},
-        {QStringLiteral("imgprint"), Study, QStringLiteral("打印题目")},
-        {QStringLiteral("imgcount"), Games, QStringLiteral("数一数")},
-        {QStringLiteral("imgzgl"), Games, QStringLiteral("找规律")},
-        {QStringLiteral("imgjzsz"), Games, QStringLiteral("决战数字")},
-        {QStringLiteral("imgcjpx"), Games, QStringLiteral("超级排序")},
-        {QStringLiteral("imgfkks"), Games, QStringLiteral("疯狂算术")},
-        {QStringLiteral("imgqwss"), Games, QStringLiteral("趣味算式")},
-        {QStringLiteral("imgszyx"), Games, QStringLiteral("数字游戏")},
-        {QStringLiteral("imgswrz"), Knowledge, QStringLiteral("事物认知")},
-        {QStringLiteral("imgtxtd"), Knowledge, QStringLiteral("图形天地")},
-        {QStringLiteral("imgsxmj"), Knowledge, QStringLiteral("数学名家")},
-        {QStringLiteral("imgsxmt"), Knowledge, QStringLiteral("数学名题")},
-        {QStringLiteral("imgsxqt"), Knowledge, QStringLiteral("数学趣题")},
-        {QStringLiteral("imgshsx"), Knowledge, QStringLiteral("生活中的数学")},
-        {QStringLiteral("imgawwsm"), Knowledge, QStringLiteral("爱问为什么")},
-        {QStringLiteral("imgjzw"), Knowledge, QStringLiteral("脑筋急转弯")},
-        {QStringLiteral("imgsxgj"), Tools, QStringLiteral("数学工具")},
-        {QStringLiteral("imgsxzd"), Tools, QStringLiteral("数学字典")},
-        {QStringLiteral("imgjsq"), Tools, QStringLiteral("计算器")},
-        {QStringLiteral("imgjtxc"), Tools, QStringLiteral("家庭相册")},
-        {QStringLiteral("imgnlcx"), Tools, QStringLiteral("农历查询")},
-        {QStringLiteral("imgkcb"), Tools, QStringLiteral("课程表")},
-        {QStringLiteral("imgfuhao"), Tools, QStringLiteral("符号输入")},
-        {QStringLiteral("imgjbsz"), Settings, QStringLiteral("基本设置")},
-        {QStringLiteral("imgtmxg"), Settings, QStringLiteral("题目效果")},
-        {QStringLiteral("imgbfhy"), Settings, QStringLiteral("备份还原")},
-        {QStringLiteral("imgcxdl"), Settings, QStringLiteral("重新登录")},
-        {QStringLiteral("imgabout"), Settings, QStringLiteral("关于软件")},
-        {QStringLiteral("imgbz"), Settings, QStringLiteral("使用帮助")},
-    };
-    return buttons;
-}
-
 namespace {
 // The 3 × 3 area of module buttons: the n-th button of a group.
 QPoint gridPlace(int n) { return QPoint(236 + (n % 3) * 212, 150 + (n / 3) * 148); }
@@ -98,15 +49,12 @@ TfrmKESCenter::TfrmKESCenter(App& a) : SkinnedForm(a, QStringLiteral("TfrmKESCen
     makeBackground(imgbg);
 
     const QList<int> ys{174, 254, 337, 418, 498};
-    static const QStringList categoryHints{QStringLiteral("学习园地"), QStringLiteral("玩转数学"),
-                                           QStringLiteral("知识天地"), QStringLiteral("实用工具"),
-                                           QStringLiteral("系统设置")};
-    for (int i = 0; i < categoryButtons().size(); ++i) {
-        TImage* c = imageButton(categoryButtons()[i], -5, {48, ys[i]}, categoryHints[i]);
-        m_categories << c;
+    for (int i = 0; i < HubModules::categories().size(); ++i) {
+        const HubModules::Category& c = HubModules::categories()[i];
+        m_categories << imageButton(c.name, -5, {48, ys[i]}, c.caption);
     }
     QList<int> perGroup(5, 0);
-    for (const ModuleButton& m : moduleButtons()) {
+    for (const HubModules::Module& m : HubModules::modules()) {
         TImage* b = imageButton(m.name, -4, gridPlace(perGroup[m.group]++), m.caption);
         connect(b, &TImage::clicked, this, [this, b] { moduleClick(b); });
     }
@@ -199,7 +147,7 @@ void TfrmKESCenter::showEvent(QShowEvent* e) {
 void TfrmKESCenter::FormShow() {
     if (app.session.gTrueColor)
         DoubleBuffered = true;
-    if (selected != Settings) {
+    if (selected != HubModules::Settings) {
         for (const char* n : {"imgbfhy", "imgcxdl", "imgabout", "imgbz"}) {
             if (TImage* b = button(QString::fromLatin1(n))) {
                 b->hide();
@@ -229,7 +177,7 @@ void TfrmKESCenter::selectCategory(TImage* category) {
         for (int k = 1; k <= 2; ++k)
             if (TImage* s = sibling(c, k))
                 s->hide();
-    for (const ModuleButton& m : moduleButtons()) {
+    for (const HubModules::Module& m : HubModules::modules()) {
         TImage* b = button(m.name);
         b->hide();
         for (int k = 1; k <= 3; ++k)
@@ -241,7 +189,7 @@ void TfrmKESCenter::selectCategory(TImage* category) {
         s->move(category->pos());
         s->show();
     }
-    for (const ModuleButton& m : moduleButtons()) {
+    for (const HubModules::Module& m : HubModules::modules()) {
         if (m.group != selected)
             continue;
         TImage* b = button(m.name);

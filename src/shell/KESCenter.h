@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HubModules.h"
 #include "controls/SkinnedForm.h"
 
 #include <QByteArray>
@@ -18,14 +19,7 @@ public:
     explicit TfrmKESCenter(App& app);
     ~TfrmKESCenter() override;
 
-    enum Group { Study, Games, Knowledge, Tools, Settings };
-    struct ModuleButton {
-        QString name;
-        Group group;
-        QString caption; // painted on the button, and its hint
-    };
-    static const QList<ModuleButton>& moduleButtons();
-    static const QStringList& categoryButtons(); // imgxxyd, imgwzsx, imgzstz, imgtool, imgset
+    using Group = HubModules::Group;
 
     TImage* imgbg;
     TImage* imghelp;
@@ -43,7 +37,7 @@ public:
     QMenu pmbackup;
     QByteArray FOkSound;
     QByteArray FClickSound;
-    Group selected = Study;
+    Group selected = HubModules::Study;
 
     TImage* button(const QString& name) const;
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ArtStyle.h"
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+// Writes the pictures of one window into DATA/skin/<window class>/<name>.png.
+class Skin {
+public:
+    Skin(const QString& dataDir, const QString& formClass);
+    bool save(const QString& name, const QImage& image);
+    // The looks of a skinned button by its Tag: −2 rest (painted into the
+    // background by the program), hover (1) and pressed (2); −4 rest (1), hover
+    // (2), pressed (3); −5 rest, hover (1), selected (2); −6 rest (1), hover (2),
+    // pressed (3), disabled (4). `look` draws one state.
+    void button(const QString& name, int tag, const std::function<QImage(ArtStyle::State)>& look);
+    const QString& folder() const { return m_folder; }
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_folder;
+    bool m_ok = true;
+};
+
+// One entry per window or group of pictures; the tool runs them all.
+struct ArtJob {
+    const char* name;
+    bool (*run)(const QString& dataDir);
+};
+const QList<ArtJob>& artJobs();
+
+// The jobs, one function per source file.
+bool paintLogin(const QString& dataDir);
+bool paintHub(const QString& dataDir);
+bool paintSplash(const QString& dataDir);
+bool paintCommon(const QString& dataDir);
