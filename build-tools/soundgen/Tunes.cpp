@@ -204,7 +204,7 @@ QByteArray albumMusic() {
     // Intro: two bars of harp; the melody's pick-up falls in the last beat.
     brokenChords(harp, HarpCh, 0, bar, "F C7", harpCells, 46);
     const int verse1 = 2 * bar;
-    celesta.phrase(CelestaCh, verse1 - kDivision, bar, pickup + lullaby, 78, 0.92);
+    celesta.phrase(CelestaCh, verse1 - kDivision, bar, pickup + lullaby, 94, 0.92);
     brokenChords(harp, HarpCh, verse1, bar, chords, harpCells, 44);
 
     // Second verse: the flute sings it, strings hold the harmony.
