@@ -83,13 +83,16 @@ void outlinedText(QPainter& p, const QRectF& r, int flags, const QString& t, con
                   const QColor& outline, qreal width) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(f);
-    const QRectF br = p.boundingRect(r, flags, t);
-    QPainterPath path;
-    // Lay the text out line by line so multi-line titles keep their alignment.
     const QFontMetricsF fm(f);
     const QStringList lines = t.split(QLatin1Char('\n'));
-    qreal y = br.top() + fm.ascent();
+    const qreal total = lines.size() * fm.lineSpacing() - fm.leading();
+    qreal top = r.top();
+    if (flags & Qt::AlignBottom)
+        top = r.bottom() - total;
+    else if (flags & Qt::AlignVCenter)
+        top = r.top() + (r.height() - total) / 2;
+    QPainterPath path;
+    qreal y = top + fm.ascent();
     for (const QString& line : lines) {
         const qreal lw = fm.horizontalAdvance(line);
         qreal x = r.left();
@@ -238,7 +241,7 @@ QImage tab(QSize size, const QString& glyph, const QString& caption, const QColo
     medallion(p, QPointF(r.left() + mr + 6, r.center().y()), mr, glyph, selected ? colour.darker(115) : colour,
               State::Rest);
     const QRectF capRect(r.left() + 2 * mr + 12, r.top(), r.width() - 2 * mr - 16, r.height());
-    outlinedText(p, capRect, Qt::AlignCenter, caption, font(Kai, 22, true), selected ? Qt::white : ink(),
+    outlinedText(p, capRect, Qt::AlignCenter, caption, font(Kai, 20, true), selected ? Qt::white : ink(),
                  selected ? colour.darker(150) : QColor(255, 255, 255), selected ? 3 : 0.1);
     return img;
 }

@@ -6,7 +6,9 @@
 
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QPainterPath>
 #include <QWindow>
 
@@ -44,6 +46,23 @@ void SkinnedForm::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     if (!m_corner.isEmpty())
         setRoundedRegion(this, m_corner);
+}
+
+void SkinnedForm::place(QPoint topLeft) {
+    move(topLeft);
+    m_placed = true;
+}
+
+void SkinnedForm::showEvent(QShowEvent* e) {
+    if (!m_placed) {
+        m_placed = true;
+        const QScreen* s = (parentWidget() ? parentWidget()->screen() : nullptr);
+        if (!s)
+            s = QGuiApplication::primaryScreen();
+        if (s)
+            move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    QDialog::showEvent(e);
 }
 
 QPixmap SkinnedForm::skinPicture(const QString& name) const {

@@ -37,6 +37,9 @@ public:
     void setRoundedRegion(QSize cornerEllipse);
     void setRoundedRegion(QWidget* w, QSize cornerEllipse);
     void dragWindow();
+    // Puts the window at a given place; without it the window is centred on the
+    // screen when first shown.
+    void place(QPoint topLeft);
 
     // Per-button mouse routing; forms override to add their own steps.
     virtual void buttonDown(TImage* button);
@@ -47,6 +50,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     QString m_className;
@@ -54,6 +58,7 @@ private:
     QPointer<TImage> m_background;
     QPoint m_dragOffset;
     bool m_manualDrag = false;
+    bool m_placed = false;
 };
 
 // Windows name their colours as 0x00BBGGRR integers.

@@ -10,7 +10,8 @@ QString dateLine(bool lunar, const QDate& today) {
     if (lunar)
         return QStringLiteral("农历：") + DateCn::LunarGanZhi(today.year()) + QStringLiteral("年") +
                DateCn::LunarDateText(today);
-    return QStringLiteral("阳历：") + QLocale::system().toString(today, QLocale::ShortFormat);
+    // The program speaks Chinese whatever the desktop's language: 2026/12/13.
+    return QStringLiteral("阳历：") + QLocale(QLocale::Chinese, QLocale::China).toString(today, QLocale::ShortFormat);
 }
 
 QString feedbackUrl(const QString& address) {

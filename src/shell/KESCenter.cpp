@@ -217,7 +217,7 @@ void TfrmKESCenter::runModal(SkinnedForm* form, bool hideHub, QPoint offset) {
     if (app.session.gTrueColor)
         form->DoubleBuffered = true;
     if (offset.x() >= 0)
-        form->move(pos() + offset);
+        form->place(pos() + offset);
     if (hideHub)
         hide();
     form->exec();

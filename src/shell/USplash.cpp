@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QPropertyAnimation>
-#include <QScreen>
 
 Tfrmsplash::Tfrmsplash(App& a, QWidget* parent) : SkinnedForm(a, QStringLiteral("Tfrmsplash"), {432, 302}, {}, parent) {
     setModal(true);
@@ -27,8 +26,6 @@ void Tfrmsplash::showEvent(QShowEvent* e) {
     SkinnedForm::showEvent(e);
     m_closing = false;
     setWindowOpacity(1.0);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
     Timer1.start();
 }
 
