@@ -22,7 +22,9 @@ public:
     // The three editions as the windows name them, in tree order.
     static const QStringList& editions();
 
-    // Loads the three editions built into the program.
+    // Loads the three editions built into the program. An edition whose source
+    // is broken is left out; the others load, and `error` names every failure, one
+    // a line.
     bool load(QString* error = nullptr);
     // Parses one edition's source text (see data/curriculum/README.md) and adds or
     // replaces that edition. On an error nothing changes and `error` names the line.
