@@ -1,5 +1,6 @@
 #include "KESCenter.h"
 
+#include "HubEntries.h"
 #include "HubText.h"
 #include "LoginText.h"
 #include "StudyRecord.h"
@@ -118,6 +119,10 @@ TfrmKESCenter::TfrmKESCenter(App& a) : SkinnedForm(a, QStringLiteral("TfrmKESCen
     SessionState::load(a.session, a.registry(), a.paths());
     FillDateLine();
     a.curriculum.load();
+    addSettingsModules(*this);
+    addTestsModules(*this);
+    addExercisesModules(*this);
+    addToolsModules(*this);
 
     // The study group is selected at start.
     selectCategory(m_categories.first());
@@ -250,8 +255,13 @@ void TfrmKESCenter::openModule(const QString& name) {
     } else if (name == QLatin1String("imgjsq") || name == QLatin1String("imgjtxc") ||
                name == QLatin1String("imgfuhao")) {
         openOutside(name);
+    } else if (const auto it = m_openers.constFind(name); it != m_openers.cend()) {
+        (*it)();
     }
-    // Modules whose windows are not part of this build do nothing.
+}
+
+void TfrmKESCenter::setOpener(const QString& button, std::function<void()> open) {
+    m_openers.insert(button, std::move(open));
 }
 
 void TfrmKESCenter::openOutside(const QString& name) {

@@ -4,6 +4,7 @@
 #include "controls/SkinnedForm.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -64,6 +65,11 @@ public:
     // Opening rules for module windows.
     void runModal(SkinnedForm* form, bool hideHub, QPoint offset = {-1, -1});
     void showKept(QPointer<SkinnedForm>& slot, const std::function<SkinnedForm*()>& make, bool hideHub);
+    // What a module button opens. Each subsystem registers its own buttons (see
+    // HubEntries.h); a button without an opener does nothing.
+    void setOpener(const QString& button, std::function<void()> open);
+    // Where a kept module window lives between openings.
+    QPointer<SkinnedForm>& keptForm(const QString& button) { return m_kept[button]; }
 
     void buttonDown(TImage* button) override;
 
@@ -75,7 +81,7 @@ private:
     void openModule(const QString& name);
     void openOutside(const QString& name);
     QList<TImage*> m_categories;
+    QMap<QString, std::function<void()>> m_openers;
     QPointer<SkinnedForm> m_splash;
-    QPointer<SkinnedForm> m_baseset;
-    QPointer<SkinnedForm> m_topicset;
+    QMap<QString, QPointer<SkinnedForm>> m_kept;
 };
