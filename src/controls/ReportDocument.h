@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What the program prints: a title for every page header, an optional line of
+// header fields under it, then headings, plain lines and numbered questions
+// (text, options, picture). Pages get "第n页" in the footer.
+struct ReportItem {
+    QString number;      // as printed, e.g. "<1>"
+    QString text;        // may hold line breaks
+    QStringList options; // printed on the lines after the text; empty entries are skipped
+    QImage picture;      // optional
+};
+
+struct ReportBlock {
+    enum class Kind { Heading, Line, Item };
+    Kind kind = Kind::Item;
+    QString text;    // Heading and Line
+    ReportItem item; // Item
+};
+
+struct ReportDocument {
+    QString title;
+    QString subtitle; // e.g. the header-field line of a paper; empty for none
+    QList<ReportBlock> blocks;
+    bool isEmpty() const { return blocks.isEmpty(); }
+};
