@@ -262,8 +262,8 @@ QString checkItem(const GeneratedItem& item, int code, bool second, int range, b
         return QStringLiteral("operators do not match the code");
     if (code > 100 && reader.brackets == 0)
         return QStringLiteral("no brackets");
-    if (limited && reader.largestValue > range)
-        return QStringLiteral("exceeds the limit: %1").arg(qint64(reader.largestValue));
+    if (limited && qMax(reader.largestValue, value->num) > range)
+        return QStringLiteral("exceeds the limit");
     return {};
 }
 

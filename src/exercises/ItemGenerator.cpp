@@ -1273,11 +1273,12 @@ void Recipes::code111() {
             } while (!(e = properDivisor(B.value())));
             divideBy(e);
         } else {
-            const qint64 d = draw(R / draw(2, 4), R);
-            const qint64 e = divisorOf(d);
-            // The bracket is sum－(s−e); a sum below e would need a negative number.
-            qint64 s;
+            // The bracket is sum－(s−e); a sum below e would need a negative
+            // number, so the whole variant is drawn again.
+            qint64 d, e, s;
             do {
+                d = draw(R / draw(2, 4), R);
+                e = divisorOf(d);
                 s = B.Sum(R, Q);
             } while (s < e);
             ItemPart inner = B.part();
