@@ -36,3 +36,6 @@ bool paintLogin(const QString& dataDir);
 bool paintHub(const QString& dataDir);
 bool paintSplash(const QString& dataDir);
 bool paintCommon(const QString& dataDir);
+bool paintPaperWindow(const QString& dataDir);
+bool paintPaperSettings(const QString& dataDir);
+bool paintDrill(const QString& dataDir);

@@ -14,6 +14,9 @@ const QList<ArtJob>& artJobs() {
         {"login", paintLogin},
         {"hub", paintHub},
         {"splash", paintSplash},
+        {"papers", paintPaperWindow},
+        {"papersettings", paintPaperSettings},
+        {"drill", paintDrill},
     };
     return jobs;
 }

@@ -82,6 +82,18 @@ QString WidgetDialogs::saveFile(QWidget* owner, const QString& title, const QStr
     QString ext = defaultExt;
     ext.remove(QLatin1Char('*')).remove(QLatin1Char('.'));
     dlg.setDefaultSuffix(ext);
+    // A name typed without an extension gets the one of the chosen filter.
+    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg](const QString& chosen) {
+        const qsizetype star = chosen.indexOf(QStringLiteral("*."));
+        if (star < 0)
+            return;
+        QString suffix = chosen.mid(star + 2);
+        const qsizetype end = suffix.indexOf(QRegularExpression(QStringLiteral("[ );]")));
+        if (end >= 0)
+            suffix.truncate(end);
+        if (!suffix.isEmpty() && suffix != QLatin1String("*"))
+            dlg.setDefaultSuffix(suffix);
+    });
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};
     if (filterIndex)

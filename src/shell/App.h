@@ -3,6 +3,7 @@
 #include "CurriculumTree.h"
 #include "Database.h"
 #include "Session.h"
+#include "exercises/PaperState.h"
 #include "platform/Paths.h"
 
 #include <QString>
@@ -86,6 +87,7 @@ public:
     void playSound(const QString& relative); // a WAV of the data folder; missing is silence
 
     Session session;
+    PaperState paper;
     UserDatabase user;
     std::unique_ptr<TDMMath> DMMath; // created after the hub
     CurriculumTree curriculum;

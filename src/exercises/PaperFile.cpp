@@ -1,0 +1,44 @@
+#include "PaperFile.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace PaperFile {
+
+Format formatFor(const QString& fileName, int filterIndex) {
+    const QString ext = QFileInfo(fileName).suffix().toLower();
+    if (ext == QLatin1String("txt"))
+        return Format::PlainText;
+    if (ext == QLatin1String("rtf") || ext == QLatin1String("doc"))
+        return Format::RichText;
+    return filterIndex == 2 ? Format::PlainText : Format::RichText;
+}
+
+QByteArray plainText(const QString& title, const QString& fields, const QList<Paper::Line>& lines) {
+    return Paper::textLines(title, fields, lines).join(QLatin1Char('\n')).toUtf8() + '\n';
+}
+
+QByteArray richText(const QString& title, const QString& fields, const QList<Paper::Line>& lines) {
+    Q_UNUSED(title);
+    Q_UNUSED(fields);
+    Q_UNUSED(lines);
+    return {};
+}
+
+bool save(const QString& file, Format format, const QString& title, const QString& fields,
+          const QList<Paper::Line>& lines) {
+    const bool plain = format == Format::PlainText;
+    const QByteArray bytes = plain ? plainText(title, fields, lines) : richText(title, fields, lines);
+    if (bytes.isEmpty())
+        return false;
+    QSaveFile out(file);
+    if (!out.open(plain ? QIODevice::WriteOnly | QIODevice::Text : QIODevice::WriteOnly))
+        return false;
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+} // namespace PaperFile
