@@ -458,28 +458,37 @@ QString frac(qint64 num, qint64 den) {
     return n(num) + QLatin1Char('/') + n(den);
 }
 
+// A count of tenths (or hundredths) that does not end in 0, so it reads as a decimal.
+qint64 tenths(qint64 v) {
+    return v % 10 == 0 ? v + 1 : v;
+}
+
 } // namespace
 
 DrillQuestion UpperGradeItem(Random& r, int level) {
     if (level != 2) {
         switch (pick(r, 5)) {
         case 0: { // 一位小数加减
-            const qint64 a = draw(r, 1, 99), b = draw(r, 1, 99);
+            const qint64 a = tenths(draw(r, 1, 99)), b = draw(r, 1, 99);
             if (pick(r, 2) == 0)
                 return q(dec(a, 1) + P + dec(b, 1) + E + B, dec(a + b, 1));
             return q(dec(qMax(a, b), 1) + M + dec(qMin(a, b), 1) + E + B, dec(qMax(a, b) - qMin(a, b), 1));
         }
         case 1: { // 一位小数乘一位数
-            const qint64 a = pick(r, 2) == 0 ? draw(r, 1, 9) : draw(r, 11, 49);
+            const qint64 a = pick(r, 2) == 0 ? draw(r, 1, 9) : tenths(draw(r, 11, 49));
             const qint64 b = draw(r, 2, 9);
             return q(dec(a, 1) + X + n(b) + E + B, dec(a * b, 1));
         }
         case 2: { // 小数点移动：乘、除以10、100、1000
-            const int places = int(draw(r, 1, 3));
-            const qint64 a = draw(r, 1, 999);
-            const int scale = int(draw(r, 0, 1));
-            if (pick(r, 2) == 0)
+            const qint64 a = tenths(draw(r, 1, 999));
+            if (pick(r, 2) == 0) {
+                // The product stays below ten thousand.
+                const int scale = int(draw(r, 1, 2));
+                const int places = int(draw(r, 1, scale + 1));
                 return q(dec(a, scale) + X + n(power10(places)) + E + B, dec(a * power10(places), scale));
+            }
+            const int places = int(draw(r, 1, 3));
+            const int scale = int(draw(r, 0, 1));
             return q(dec(a, scale) + D + n(power10(places)) + E + B, dec(a, scale + places));
         }
         case 3: { // 同分母分数加减，填分子
@@ -502,7 +511,7 @@ DrillQuestion UpperGradeItem(Random& r, int level) {
     }
     switch (pick(r, 6)) {
     case 0: { // 小数乘小数
-        const qint64 a = pick(r, 2) == 0 ? draw(r, 1, 9) : draw(r, 11, 25);
+        const qint64 a = pick(r, 2) == 0 ? draw(r, 1, 9) : tenths(draw(r, 11, 25));
         const qint64 b = draw(r, 1, 9);
         return q(dec(a, 1) + X + dec(b, 1) + E + B, dec(a * b, 2));
     }
@@ -521,9 +530,12 @@ DrillQuestion UpperGradeItem(Random& r, int level) {
         return q(n(den * k) + X + frac(num, den) + E + B, num * k);
     }
     case 3: { // 分数除以整数，填分子
-        const qint64 den = draw(r, 3, 9);
-        const qint64 k = draw(r, 2, qMin<qint64>(4, den - 1));
-        const qint64 m = draw(r, 1, (den - 1) / k);
+        qint64 den = 3, k = 2, m = 1;
+        do { // the fraction divided is in lowest terms
+            den = draw(r, 3, 9);
+            k = draw(r, 2, qMin<qint64>(4, den - 1));
+            m = draw(r, 1, (den - 1) / k);
+        } while (gcd(k * m, den) != 1);
         return q(frac(k * m, den) + D + n(k) + E + B + QLatin1Char('/') + n(den), m);
     }
     case 4: { // 分数的基本性质
@@ -566,7 +578,7 @@ const Trick kTricks[] = {
                  "例如：530－46－54＝530－（46＋54）＝530－100＝430。"},
     {"接近整百", "【接近整百】把接近整百的数看成整百来算：多加了要减去，多减了要加上。"
                  "例如：356＋99＝356＋100－1＝455；423－198＝423－200＋2＝225。"},
-    {"个位是5的平方",
+    {"个位是5的两位数平方",
      "【个位是5的两位数平方】用十位数字乘比它大1的数，在积的后面写上25。例如：35×35，3×4＝12，得1225。"},
     {"头同尾合十",
      "【头同尾合十】十位数字相同、个位数字相加得10的两个两位数相乘：十位数字乘比它大1的数，作积的前面部分；"
