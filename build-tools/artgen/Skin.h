@@ -36,3 +36,4 @@ bool paintLogin(const QString& dataDir);
 bool paintHub(const QString& dataDir);
 bool paintSplash(const QString& dataDir);
 bool paintCommon(const QString& dataDir);
+bool paintSettings(const QString& dataDir);

@@ -14,6 +14,7 @@ const QList<ArtJob>& artJobs() {
         {"login", paintLogin},
         {"hub", paintHub},
         {"splash", paintSplash},
+        {"settings", paintSettings},
     };
     return jobs;
 }
