@@ -36,3 +36,5 @@ bool paintLogin(const QString& dataDir);
 bool paintHub(const QString& dataDir);
 bool paintSplash(const QString& dataDir);
 bool paintCommon(const QString& dataDir);
+bool paintDatecn(const QString& dataDir);
+bool paintMathtool(const QString& dataDir);

@@ -14,6 +14,8 @@ const QList<ArtJob>& artJobs() {
         {"login", paintLogin},
         {"hub", paintHub},
         {"splash", paintSplash},
+        {"datecn", paintDatecn},
+        {"mathtool", paintMathtool},
     };
     return jobs;
 }
