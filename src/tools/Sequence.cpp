@@ -225,8 +225,18 @@ Outcome shown(double v) {
     return {true, NumberFormat::general(v == 0 ? 0.0 : v), {}, {}};
 }
 
+// A one-term sequence is its own first term, last term and sum.
+Outcome oneTermLastSum() {
+    return fail(QStringLiteral("输入错误"),
+                QStringLiteral("在只有一项的情况下，数列和与未项必须相同才可，请您重新输入数据！"));
+}
+Outcome oneTermFirstSum() {
+    return fail(QStringLiteral("计算错误"),
+                QStringLiteral("在只有一项的情况下，首项必须与数列和相同，请您重新输入数据！"));
+}
+
 // The rows where the number of terms is given: straight formulas, with the
-// page's own messages for a one-term sequence.
+// page's own messages for a one-term sequence whose givens disagree.
 Outcome withTerms(const Seq& g, int sought, int missing) {
     const double a1 = g.a1, an = g.an, d = g.d, n = g.n, S = g.S;
     switch (sought) {
@@ -234,30 +244,24 @@ Outcome withTerms(const Seq& g, int sought, int missing) {
         if (missing == Last)
             return shown(S / n - d * n / 2 + d / 2);
         if (missing == Difference)
-            return shown(2 * S / n - an);
+            return n == 1 && an != S ? oneTermLastSum() : shown(2 * S / n - an);
         return shown(an + d - d * n);
     case Last:
         if (missing == First)
             return shown(S / n + d * n / 2 - d / 2);
         if (missing == Difference)
-            return shown(2 * S / n - a1);
+            return n == 1 && a1 != S ? oneTermFirstSum() : shown(2 * S / n - a1);
         return shown(a1 - d + d * n);
     case Difference:
         if (missing == First) {
             if (n != 1)
                 return shown((2 * an - 2 * S / n) / (n - 1));
-            if (an == S)
-                return shown(0);
-            return fail(QStringLiteral("输入错误"),
-                        QStringLiteral("在只有一项的情况下，数列和与未项必须相同才可，请您重新输入数据！"));
+            return an == S ? shown(0) : oneTermLastSum();
         }
         if (missing == Last) {
             if (n != 1)
                 return shown(2 * (S - n * a1) / (n * (n - 1)));
-            if (a1 == S)
-                return shown(0);
-            return fail(QStringLiteral("计算错误"),
-                        QStringLiteral("在只有一项的情况下，首项必须与数列和相同，请您重新输入数据！"));
+            return a1 == S ? shown(0) : oneTermFirstSum();
         }
         if (n == 1) {
             if (a1 == an)

@@ -14,6 +14,15 @@ Category cat(const char* name, std::initializer_list<std::pair<const char*, cons
     return c;
 }
 
+// Adding or taking away 32 cancels leading digits, and with them the binary
+// rounding of the input comes to the surface (33.8 °F would give
+// 0.999999999999998 °C). Keep only the significant digits that the larger
+// operand carries, and one more so that conversions back and forth agree.
+double keepDigits(double result, double operand) {
+    const double unit = std::pow(10.0, std::floor(std::log10(operand)) - 15);
+    return std::round(result / unit) * unit;
+}
+
 } // namespace
 
 // Exact where a definition exists: the international yard and pound
@@ -120,9 +129,9 @@ std::optional<double> readValue(const QString& text) {
 double convert(const QString& fromUnit, const QString& fromFactor, const QString& toUnit,
                const QString& toFactor, double v) {
     if (fromUnit == QStringLiteral("摄氏度") && toUnit == QStringLiteral("华氏度"))
-        return v * 1.8 + 32;
+        return keepDigits(v * 1.8 + 32, std::max(std::fabs(v * 1.8), 32.0));
     if (fromUnit == QStringLiteral("华氏度") && toUnit == QStringLiteral("摄氏度"))
-        return (v - 32) / 1.8;
+        return keepDigits((v - 32) / 1.8, std::max(std::fabs(v), 32.0));
     return v * fromFactor.toDouble() / toFactor.toDouble();
 }
 
