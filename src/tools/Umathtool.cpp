@@ -19,7 +19,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QTextBlock>
 #include <QTextCursor>
 
 namespace {
@@ -553,6 +555,7 @@ void Tfrmmathtool::primeOperate() {
             break;
         case Primes::RangeSearch::Start::Search:
             txtresult->setPlainText(m_primes.initialText());
+            m_lineWidth = txtresult->fontMetrics().horizontalAdvance(m_primes.initialText());
             startListing(Listing::Primes);
             break;
         }
@@ -703,16 +706,34 @@ void Tfrmmathtool::endListing() {
     cmbdivMul->setEnabled(true);
 }
 
-namespace {
-// Appending at the end touches only the new text; the memo never re-reads what it has.
-void append(QPlainTextEdit* memo, const QString& batch) {
+void Tfrmmathtool::appendWrapped(QPlainTextEdit* memo, const QString& batch, const QString& separator) {
     if (batch.isEmpty())
         return;
+    // A memo lays out a whole paragraph again whenever it grows, so one long
+    // wrapped paragraph would make every batch slower than the last. Each line
+    // is therefore a paragraph of its own, broken where the memo would wrap it:
+    // the line break takes the place of the spaces before the next number.
+    memo->ensurePolished();
+    const QFontMetrics fm(memo->font());
+    const int room = memo->width() - 2 * memo->frameWidth() - memo->verticalScrollBar()->sizeHint().width() -
+                     2 * int(memo->document()->documentMargin()) - 4;
     QTextCursor c(memo->document());
     c.movePosition(QTextCursor::End);
-    c.insertText(batch);
+    if (c.block().length() <= 1)
+        m_lineWidth = 0;
+    QString out;
+    for (const QString& number : batch.split(separator, Qt::SkipEmptyParts)) {
+        const int w = fm.horizontalAdvance(separator + number);
+        if (m_lineWidth > 0 && m_lineWidth + w > room) {
+            out += QLatin1Char('\n') + number;
+            m_lineWidth = fm.horizontalAdvance(number);
+        } else {
+            out += separator + number;
+            m_lineWidth += w;
+        }
+    }
+    c.insertText(out);
 }
-} // namespace
 
 void Tfrmmathtool::sliceTimer() {
     if (m_listing == Listing::Primes) {
@@ -723,7 +744,7 @@ void Tfrmmathtool::sliceTimer() {
         }
         QString batch;
         const bool done = m_primes.step(PrimeSlice, batch);
-        append(txtresult, batch);
+        appendWrapped(txtresult, batch, QStringLiteral("   "));
         if (done) {
             lblresult->setText(m_primes.summaryText());
             endListing();
@@ -733,7 +754,7 @@ void Tfrmmathtool::sliceTimer() {
     } else if (m_listing == Listing::Multiples) {
         QString batch;
         const bool done = m_multiples.step(MultipleSlice, batch);
-        append(txtdivMulresult, batch);
+        appendWrapped(txtdivMulresult, batch, QStringLiteral("     "));
         if (done) {
             lbldivMulresult->setText(m_multiples.summaryText());
             endListing();

@@ -148,6 +148,7 @@ private:
     void endListing();
     void sliceTimer();
     void setButtonEnabled(TImage* button, bool enabled);
+    void appendWrapped(QPlainTextEdit* memo, const QString& batch, const QString& separator);
     void showFractionMode(bool common);
 
     Listing m_listing = Listing::None;
@@ -159,4 +160,5 @@ private:
     QList<QFrame*> m_commonBars;
     QFrame* m_operateBar = nullptr;
     int m_page = 0;
+    int m_lineWidth = 0; // of the last line of the memo being listed into
 };
