@@ -4,12 +4,15 @@
 // not grow with the text).
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_primelisting
+//
+// The window's pictures come from the build's DATA folder.
 #include "platform/Dialogs.h"
 #include "shell/App.h"
 #include "tools/Umathtool.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -67,7 +70,8 @@ int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     Services services;
     services.dialogs = std::make_unique<WidgetDialogs>();
-    App app(Paths::forRunningProgram(), std::move(services));
+    const QString data = QStringLiteral(QUORVEL_BUILD_DATA);
+    App app(Paths(QFileInfo(data).absolutePath(), data), std::move(services));
 
     constexpr int rounds = 5;
     QList<Run> runs;
