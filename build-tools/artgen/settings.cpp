@@ -177,3 +177,5 @@ bool paintSettings(const QString& dataDir) {
     }
     return ok;
 }
+
+static const ArtJobRegistration registration{"settings", paintSettings};
