@@ -12,7 +12,9 @@ QString festivalList() {
         QStringLiteral("<textline>--------------------------------------"),
         QStringLiteral("<Text1><Left>春  节:正月初一  元宵节:正月十五"),
         QString(),
-        QStringLiteral("<Text1><Left>龙抬头:二月初二  寒食节:四月初四"),
+        // 寒食 and 冬至 follow the solar year, not a lunar day: 寒食 is the day
+        // before 清明, and 冬至 always falls in 冬月 (that is how 冬月 is fixed).
+        QStringLiteral("<Text1><Left>龙抬头:二月初二  寒食节:清明前日"),
         QString(),
         QStringLiteral("<Text1><Left>端午节:五月初五  天贶节:六月初六"),
         QString(),
@@ -20,7 +22,7 @@ QString festivalList() {
         QString(),
         QStringLiteral("<Text1><Left>重阳节:九月初九  腊八节:腊月初八"),
         QString(),
-        QStringLiteral("<Text1><Left>冬  至:腊月廿二  除  夕:腊月三十     "),
+        QStringLiteral("<Text1><Left>冬  至:冬月里    除  夕:腊月三十     "),
         QStringLiteral("<textline>--------------------------------------         "),
         QStringLiteral("<textline><Right>传统节日,可不能忘记噢! "),
     }
