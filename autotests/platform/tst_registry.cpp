@@ -14,6 +14,7 @@ private slots:
     void garbledFileIsRead_data();
     void garbledFileIsRead();
     void writeKeepsOtherValuesWrittenMeanwhile();
+    void killedWriterLeavesWholeFile();
     void runValueIsAutostartEntry();
 
 private:
@@ -138,6 +139,38 @@ void TestRegistry::writeKeepsOtherValuesWrittenMeanwhile() {
     // No temporary or lock file is left beside it.
     QDir d(m_dir.path());
     QCOMPARE(d.entryList({QStringLiteral("shared.reg*")}, QDir::Files | QDir::Hidden), QStringList{"shared.reg"});
+}
+
+void TestRegistry::killedWriterLeavesWholeFile() {
+    // A writer killed at any moment leaves either the old or the new file, never
+    // half of one, and its lock does not block the next writer.
+    const QString file = m_dir.path() + QStringLiteral("/killed.reg");
+    for (int round = 0; round < 5; ++round) {
+        QProcess proc;
+        proc.start(QStringLiteral(QUORVEL_REGWRITER), {file, QStringLiteral("k%1_").arg(round), QStringLiteral("100000")});
+        QVERIFY(proc.waitForStarted());
+        FileRegistry probe(file, m_dir.path() + QStringLiteral("/k.desktop"));
+        QTRY_VERIFY_WITH_TIMEOUT(probe.exists(QStringLiteral("k%1_0").arg(round)), 20000);
+        QTest::qWait(10 + 20 * round);
+        proc.kill();
+        proc.waitForFinished();
+        FileRegistry reg(file, m_dir.path() + QStringLiteral("/k.desktop"));
+        int present = 0;
+        for (int i = 0; i < 100000; ++i) {
+            qint32 v = -1;
+            if (reg.readInteger(QStringLiteral("k%1_%2").arg(round).arg(i), v) != Registry::Status::Ok)
+                break;
+            QCOMPARE(v, i);
+            ++present;
+        }
+        QVERIFY(present > 0);
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(reg.writeString(QStringLiteral("after"), QStringLiteral("ok")));
+        QVERIFY(t.elapsed() < 4000);
+        QString s;
+        QCOMPARE(reg.readString(QStringLiteral("after"), s), Registry::Status::Ok);
+    }
 }
 
 void TestRegistry::runValueIsAutostartEntry() {

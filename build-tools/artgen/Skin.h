@@ -24,18 +24,13 @@ private:
     bool m_ok = true;
 };
 
-// One entry per window or group of pictures; the tool runs them all.
+// One entry per window or group of pictures; the tool runs them all. Each
+// source file registers its own jobs: static const ArtJobRegistration r{"name", paintX};
 struct ArtJob {
     const char* name;
     bool (*run)(const QString& dataDir);
 };
-const QList<ArtJob>& artJobs();
-
-// The jobs, one function per source file.
-bool paintLogin(const QString& dataDir);
-bool paintHub(const QString& dataDir);
-bool paintSplash(const QString& dataDir);
-bool paintCommon(const QString& dataDir);
-bool paintPaperWindow(const QString& dataDir);
-bool paintPaperSettings(const QString& dataDir);
-bool paintDrill(const QString& dataDir);
+QList<ArtJob>& artJobs();
+struct ArtJobRegistration {
+    ArtJobRegistration(const char* name, bool (*run)(const QString& dataDir)) { artJobs().append({name, run}); }
+};

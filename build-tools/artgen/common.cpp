@@ -194,3 +194,5 @@ bool paintCommon(const QString& dataDir) {
     ok = childPicture().save(dataDir + QStringLiteral("/User/selfimg/1.bmp"), "BMP") && ok;
     return ok;
 }
+
+static const ArtJobRegistration registration{"common", paintCommon};

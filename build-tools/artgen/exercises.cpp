@@ -394,3 +394,6 @@ bool paintDrill(const QString& dataDir) {
     });
     return s.ok();
 }
+
+static const ArtJobRegistration registrations[] = {
+    {"papers", paintPaperWindow}, {"papersettings", paintPaperSettings}, {"drill", paintDrill}};

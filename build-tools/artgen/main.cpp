@@ -8,16 +8,8 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-const QList<ArtJob>& artJobs() {
-    static const QList<ArtJob> jobs{
-        {"common", paintCommon},
-        {"login", paintLogin},
-        {"hub", paintHub},
-        {"splash", paintSplash},
-        {"papers", paintPaperWindow},
-        {"papersettings", paintPaperSettings},
-        {"drill", paintDrill},
-    };
+QList<ArtJob>& artJobs() {
+    static QList<ArtJob> jobs;
     return jobs;
 }
 

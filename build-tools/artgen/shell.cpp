@@ -198,3 +198,5 @@ bool paintSplash(const QString& dataDir) {
     s.save(QStringLiteral("img1"), img);
     return s.ok();
 }
+
+static const ArtJobRegistration registrations[] = {{"login", paintLogin}, {"hub", paintHub}, {"splash", paintSplash}};

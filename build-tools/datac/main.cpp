@@ -11,6 +11,7 @@
 
 #include "QuestionArt.h"
 #include "shell/CurriculumTree.h"
+#include "tests/AnswerRules.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <QTextStream>
 #include <cstdio>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -35,7 +37,7 @@ struct Failure {
 
 struct Row {
     QString table;
-    QString where;                     // file:line of the record's first line
+    QString where;                      // file:line of the record's first line
     std::map<QString, QVariant> values; // column → value
     QString lastField;
 };
@@ -89,6 +91,8 @@ class Compiler {
 public:
     QList<Failure> failures;
     QList<Row> rows;
+    using SectionKey = std::tuple<int, QString, QString>; // term, chapter key, section key
+    std::map<SectionKey, QString> sectionLines;           // where each section first starts
 
     void fail(const QString& where, const QString& why) { failures.append({where, why}); }
 
@@ -137,8 +141,8 @@ public:
                 fail(where, QStringLiteral("expected \"名称：值\""));
                 continue;
             }
-            if (key == QLatin1String("图") || key.endsWith(QLatin1String("用图"))) {
-                const QString column = key == QLatin1String("图") ? QStringLiteral("题目用图") : key;
+            if (key == QStringLiteral("图") || key.endsWith(QStringLiteral("用图"))) {
+                const QString column = key == QStringLiteral("图") ? QStringLiteral("题目用图") : key;
                 QString error;
                 const QImage img = QuestionArt::render(value, &error);
                 if (img.isNull())
@@ -207,16 +211,21 @@ public:
                 }
                 const CurriculumNode* node = tree.section(edition, term, c - 1, s - 1);
                 if (!node) {
-                    fail(where, QStringLiteral("no section %1.%2 in %3 %4").arg(c).arg(s).arg(edition,
-                                                                                       CurriculumTree::termCaptions()[term]));
+                    fail(where, QStringLiteral("no section %1.%2 in %3 %4")
+                                    .arg(c)
+                                    .arg(s)
+                                    .arg(edition, CurriculumTree::termCaptions()[term]));
                     continue;
                 }
                 const QString caption = words.mid(2).join(QLatin1Char(' '));
                 if (!caption.isEmpty() && caption != node->caption)
-                    fail(where, QStringLiteral("section %1.%2 is \"%3\", not \"%4\"").arg(c).arg(s).arg(node->caption,
-                                                                                                   caption));
+                    fail(where, QStringLiteral("section %1.%2 is \"%3\", not \"%4\"")
+                                    .arg(c)
+                                    .arg(s)
+                                    .arg(node->caption, caption));
                 chapterKey = QString::number(c);
                 sectionKey = QString::number(s);
+                sectionLines.try_emplace({term, chapterKey, sectionKey}, where);
                 continue;
             }
             if (words[0] == QLatin1String("question") || words[0] == QLatin1String("example")) {
@@ -226,7 +235,8 @@ public:
                     continue;
                 }
                 const bool example = words[0] == QLatin1String("example");
-                static const QStringList kinds{QStringLiteral("填空"), QStringLiteral("选择"), QStringLiteral("判断")};
+                static const QStringList kinds{QStringLiteral("填空"), QStringLiteral("选择"),
+                                               QStringLiteral("判断")};
                 const int kind = int(kinds.indexOf(words.value(1)));
                 if (kind < 0) {
                     fail(where, QStringLiteral("kind must be 填空, 选择 or 判断"));
@@ -241,6 +251,7 @@ public:
                 row->values[QStringLiteral("归类")] = example ? QStringLiteral("0") : QStringLiteral("1");
                 row->values[QStringLiteral("难度")] = 1.0;
                 row->values[QStringLiteral("题目分数")] = 0;
+                bool hasPoints = false;
                 for (const QString& w : words.mid(2)) {
                     bool okN = false;
                     if (w.startsWith(QStringLiteral("难度"))) {
@@ -249,12 +260,17 @@ public:
                             row->values[QStringLiteral("难度")] = d;
                     } else if (!example) {
                         const int pts = QString(w).remove(QStringLiteral("分")).toInt(&okN);
+                        okN = okN && pts > 0 && !hasPoints;
                         if (okN)
                             row->values[QStringLiteral("题目分数")] = pts;
+                        hasPoints = hasPoints || okN;
                     }
                     if (!okN)
                         fail(where, QStringLiteral("unexpected \"%1\"").arg(w));
                 }
+                if (!example && !hasPoints)
+                    fail(where,
+                         QStringLiteral("a test question needs its points, e.g. \"question 填空 10\""));
                 continue;
             }
             if (!row) {
@@ -276,8 +292,9 @@ public:
             if (options.contains(key)) {
                 column = QStringLiteral("题目") + key;
                 value = QStringLiteral("(%1):").arg(key) + value;
-            } else if (key == QLatin1String("图") || key == QLatin1String("答案图")) {
-                column = key == QLatin1String("图") ? QStringLiteral("题目用图") : QStringLiteral("答案用图");
+            } else if (key == QStringLiteral("图") || key == QStringLiteral("答案图")) {
+                column =
+                    key == QStringLiteral("图") ? QStringLiteral("题目用图") : QStringLiteral("答案用图");
                 QString error;
                 const QImage img = QuestionArt::render(value, &error);
                 if (img.isNull())
@@ -286,8 +303,10 @@ public:
                     row->values[column] = QuestionArt::png(img);
                 row->lastField.clear();
                 continue;
-            } else if (key != QLatin1String("题目") && key != QLatin1String("解答") && key != QLatin1String("备注")) {
-                fail(where, QStringLiteral("unknown field \"%1\" (题目, A–D, 解答, 备注, 图, 答案图)").arg(key));
+            } else if (key != QStringLiteral("题目") && key != QStringLiteral("解答") &&
+                       key != QStringLiteral("备注")) {
+                fail(where,
+                     QStringLiteral("unknown field \"%1\" (题目, A–D, 解答, 备注, 图, 答案图)").arg(key));
                 continue;
             }
             row->values[column] = value;
@@ -295,6 +314,41 @@ public:
         }
         for (int i = rowStart; i < rows.size(); ++i)
             checkQuestion(rows[i]);
+    }
+
+    // A section test adds up to 100 points, and every section that has a test also
+    // has a worked example to learn from. Reported at the section's first line.
+    void checkSections() {
+        struct Totals {
+            int points = 0;
+            int tests = 0;
+            int examples = 0;
+        };
+        std::map<SectionKey, Totals> totals;
+        for (const Row& r : std::as_const(rows)) {
+            if (!r.values.count(QStringLiteral("第几节")))
+                continue;
+            const SectionKey key{int(r.table.mid(4).toInt() - 1),
+                                 r.values.at(QStringLiteral("第几章")).toString(),
+                                 r.values.at(QStringLiteral("第几节")).toString()};
+            Totals& t = totals[key];
+            if (r.values.at(QStringLiteral("归类")).toString() == QLatin1String("0")) {
+                ++t.examples;
+            } else {
+                ++t.tests;
+                t.points += r.values.at(QStringLiteral("题目分数")).toInt();
+            }
+        }
+        for (const auto& [key, t] : totals) {
+            const QString where = sectionLines.count(key) ? sectionLines.at(key) : QString();
+            if (t.tests && t.points != 100)
+                fail(where, QStringLiteral("the test questions of section %1.%2 add up to %3 points, not 100")
+                                .arg(std::get<1>(key), std::get<2>(key))
+                                .arg(t.points));
+            if (t.tests && !t.examples)
+                fail(where, QStringLiteral("section %1.%2 has test questions but no worked example")
+                                .arg(std::get<1>(key), std::get<2>(key)));
+        }
     }
 
     void checkQuestion(const Row& r) {
@@ -306,17 +360,36 @@ public:
             fail(r.where, QStringLiteral("question without 题目"));
         const QString answer = get("解答");
         switch (r.values.at(QStringLiteral("题目类型")).toInt()) {
-        case 0:
+        case 0: {
+            // Typed answers are stored normalised and, on one line, trimmed; a 解答
+            // written any other way could never be matched.
+            const QString stored = AnswerRules::NormalizeAnswer(answer).trimmed();
             if (answer.trimmed().isEmpty())
                 fail(r.where, QStringLiteral("fill-in question without 解答"));
+            else if (stored != answer)
+                fail(r.where,
+                     QStringLiteral("fill-in 解答 \"%1\" must be written as a typed answer is stored: \"%2\"")
+                         .arg(answer, stored));
             break;
+        }
         case 1: {
-            const QString opt = QStringLiteral("题目") + answer;
-            if (answer.size() != 1 || !QStringLiteral("ABCD").contains(answer) ||
-                get(opt.toUtf8().constData()).size() <= 4)
-                fail(r.where, QStringLiteral("choice answer must name a present option A–D"));
-            if (get("题目A").isEmpty() || get("题目B").isEmpty())
+            // An option is there when its text after the "(A):" tag is not blank; C
+            // decides between two and more options, so D never stands without C.
+            bool present[4];
+            for (int i = 0; i < 4; ++i) {
+                const QString letter(QChar(u'A' + i));
+                const QString text = get(("题目" + letter.toStdString()).c_str());
+                present[i] = !AnswerRules::ReplaceSymbol(text, QStringLiteral("(%1):").arg(letter), QString())
+                                  .trimmed()
+                                  .isEmpty();
+            }
+            if (!present[0] || !present[1])
                 fail(r.where, QStringLiteral("choice question needs options A and B"));
+            if (present[3] && !present[2])
+                fail(r.where, QStringLiteral("option D without option C would not be shown"));
+            const qsizetype named = QStringLiteral("ABCD").indexOf(answer);
+            if (answer.size() != 1 || named < 0 || !present[named])
+                fail(r.where, QStringLiteral("choice answer must name a present option A–D"));
             break;
         }
         case 2:
@@ -363,11 +436,14 @@ void carryFavourites(const QString& oldFile, QSqlDatabase& db, const QStringList
             QSqlQuery read(old);
             QSqlQuery mark(db);
             for (const QString& t : tables) {
-                if (!read.exec(QStringLiteral("select 第几章, 第几节, 题目 from \"%1\" where 收藏 = '1'").arg(t)))
+                if (!read.exec(
+                        QStringLiteral("select 第几章, 第几节, 题目 from \"%1\" where 收藏 = '1'").arg(t)))
                     continue;
                 while (read.next()) {
-                    mark.prepare(QStringLiteral("update \"%1\" set 收藏 = '1' where 第几章 = ? and 第几节 = ? and 题目 = ?")
-                                     .arg(t));
+                    mark.prepare(
+                        QStringLiteral(
+                            "update \"%1\" set 收藏 = '1' where 第几章 = ? and 第几节 = ? and 题目 = ?")
+                            .arg(t));
                     for (int i = 0; i < 3; ++i)
                         mark.addBindValue(read.value(i));
                     mark.exec();
@@ -424,12 +500,14 @@ int main(int argc, char* argv[]) {
             QString error;
             const QString curriculum = readFile(args[3], &ok);
             if (!ok || !tree.addSource(curriculum, args[3], &error)) {
-                fprintf(stderr, "datac: %s\n", qPrintable(ok ? error : QStringLiteral("cannot read ") + args[3]));
+                fprintf(stderr, "datac: %s\n",
+                        qPrintable(ok ? error : QStringLiteral("cannot read ") + args[3]));
                 return 1;
             }
             const QString edition = tree.roots().value(0).caption.chopped(2);
             for (const QString& src : sources)
                 c.parseBank(src, tree, edition);
+            c.checkSections();
         }
     } else if (mode == QLatin1String("tables")) {
         for (const QString& src : args.mid(3))

@@ -3,6 +3,8 @@
 #include "Paths.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -51,6 +53,8 @@ bool BrowserHelpViewer::show(const QString& file) {
         QObject::connect(home, &QPushButton::clicked, w, [this] { showIndex(); });
         QObject::connect(close, &QPushButton::clicked, w, &QWidget::close);
         m_window = w;
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            w->move(screen->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
     }
     m_browser->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
     m_window->show();
