@@ -36,3 +36,7 @@ bool paintLogin(const QString& dataDir);
 bool paintHub(const QString& dataDir);
 bool paintSplash(const QString& dataDir);
 bool paintCommon(const QString& dataDir);
+bool paintTestChoice(const QString& dataDir);
+bool paintCeshi(const QString& dataDir);
+bool paintCeshigo(const QString& dataDir);
+bool paintStudyChart(const QString& dataDir);

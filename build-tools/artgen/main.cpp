@@ -10,10 +10,9 @@
 
 const QList<ArtJob>& artJobs() {
     static const QList<ArtJob> jobs{
-        {"common", paintCommon},
-        {"login", paintLogin},
-        {"hub", paintHub},
-        {"splash", paintSplash},
+        {"common", paintCommon},   {"login", paintLogin},           {"hub", paintHub},
+        {"splash", paintSplash},   {"testchoice", paintTestChoice}, {"ceshi", paintCeshi},
+        {"ceshigo", paintCeshigo}, {"studychart", paintStudyChart},
     };
     return jobs;
 }
