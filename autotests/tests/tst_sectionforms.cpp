@@ -109,6 +109,7 @@ private slots:
     void chooserForgetsWhenUnchecked();
     void staleRememberedChapter();
     void chooserInAnotherMode();
+    void missingBank();
     void endToEnd();
     void halfPaperIsMarkedOutOf100();
     void moreThanHundredQuestions();
@@ -235,6 +236,21 @@ void TestSectionForms::chooserInAnotherMode() {
     chooser.show();
     chooser.imgcloseClick();
     QCOMPARE(chooser.result(), int(Tfrmtestchoice::mrIgnore));
+}
+
+void TestSectionForms::missingBank() {
+    Env e(SectionFixture::additionSection());
+    QVERIFY(e.ok);
+    e.t->session.gEdition = QStringLiteral("苏教版"); // no SJ.mth in this program folder
+    Tfrmceshi* r = e.choose(0, 2, 4);
+    QCOMPARE(e.t.dialogs->boxes.first().caption, QStringLiteral("题库文件丢失或损坏"));
+    QCOMPARE(e.t.dialogs->boxes.first().text,
+             QStringLiteral("没有找到对应的题库文件（或者是您的题库结构已经损坏）！\r"
+                            "您可以从其它地方拷贝一个题库文件到软件的data目录中。"));
+    QVERIFY(r && r->isVisible());
+    QCOMPARE(r->lbltotal->text(), QStringLiteral("0"));
+    r->imgkeyClick();
+    QCOMPARE(e.captions().last(), QStringLiteral("没有开始测试！"));
 }
 
 void TestSectionForms::endToEnd() {

@@ -236,6 +236,8 @@ bool paintCeshigo(const QString& dataDir) {
         // Behind the list and the review.
         panel(p, QRectF(6, 148, 888, 256), 8, QColor(255, 255, 255, 200), 3);
         panel(p, QRectF(526, 406, 166, 126), 10, QColor(255, 255, 255, 200), 3);
+        text(p, QRectF(700, 414, 186, 56), Qt::AlignCenter | Qt::TextWordWrap,
+             QStringLiteral("选中一道题，\n看看正确答案吧！"), font(Kai, 17, true), QColor(200, 90, 0));
         text(p, QRectF(14, 640, 870, 26), Qt::AlignLeft | Qt::AlignVCenter,
              QStringLiteral(
                  "小提示：在题目列表上点右键，可以收藏题目、查看提示；把鼠标移到图片上，可以看大图。"),

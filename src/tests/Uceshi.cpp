@@ -244,7 +244,8 @@ Tfrmceshi::Tfrmceshi(App& a) : SkinnedForm(a, QStringLiteral("Tfrmceshi"), {1024
     cmbfind = new FlatComboBox(pnlfind);
     cmbfind->setObjectName(QStringLiteral("cmbfind"));
     cmbfind->setGeometry(16, 52, 150, 30);
-    cmbfind->setFont(pixelFont("宋体", 16));
+    // The panel's style sheet would otherwise hand down its own font.
+    cmbfind->setStyleSheet(QStringLiteral("font-family: \"宋体\"; font-size: 16px;"));
     cmbfind->setMaxVisibleItems(12);
     btnfind = new QPushButton(QStringLiteral(" 查 找"), pnlfind);
     btnfind->setObjectName(QStringLiteral("btnfind"));

@@ -148,7 +148,7 @@ Tfrmceshigo::Tfrmceshigo(App& a) : SkinnedForm(a, QStringLiteral("Tfrmceshigo"),
     dbimg = new TImage(this);
     dbimg->setObjectName(QStringLiteral("dbimg"));
     dbimg->setGeometry(530, 410, 158, 118);
-    dbimg->setStretch(true);
+    dbimg->setCenter(true);
     dbimg->setMouseTracking(true);
     dbimg->installEventFilter(this);
     dbimg->hide();
@@ -191,12 +191,12 @@ Tfrmceshigo::Tfrmceshigo(App& a) : SkinnedForm(a, QStringLiteral("Tfrmceshigo"),
     for (QFrame* p : {pnlkeytxt, pnlkeychoice, pnlpd})
         p->hide();
 
-    imgchart = imageButton(QStringLiteral("imgchart"), -2, {700, 410}, QStringLiteral("查看成绩曲线"));
-    imgprint = imageButton(QStringLiteral("imgprint"), -4, {796, 410}, QStringLiteral("打印本次测试的题目"));
-    imgshow = imageButton(QStringLiteral("imgshow"), -2, {700, 462}, QStringLiteral("收藏题目"));
-    imgclear = imageButton(QStringLiteral("imgclear"), -2, {796, 462}, QStringLiteral("清空本次成绩"));
-    imgbz = imageButton(QStringLiteral("imgbz"), -2, {700, 514}, QStringLiteral("对应帮助"));
-    imgclose = imageButton(QStringLiteral("imgclose"), -2, {796, 514}, QStringLiteral("关闭"));
+    imgchart = imageButton(QStringLiteral("imgchart"), -2, {700, 478}, QStringLiteral("查看成绩曲线"));
+    imgprint = imageButton(QStringLiteral("imgprint"), -4, {796, 478}, QStringLiteral("打印本次测试的题目"));
+    imgshow = imageButton(QStringLiteral("imgshow"), -2, {700, 526}, QStringLiteral("收藏题目"));
+    imgclear = imageButton(QStringLiteral("imgclear"), -2, {796, 526}, QStringLiteral("清空本次成绩"));
+    imgbz = imageButton(QStringLiteral("imgbz"), -2, {700, 574}, QStringLiteral("对应帮助"));
+    imgclose = imageButton(QStringLiteral("imgclose"), -2, {796, 574}, QStringLiteral("关闭"));
     imgmini = imageButton(QStringLiteral("imgmini"), -2, {828, 12}, QStringLiteral("最小化"));
     imgexit = imageButton(QStringLiteral("imgexit"), -2, {862, 12}, QStringLiteral("返回"));
     imgprint->hide(); // the runner shows it
@@ -285,6 +285,7 @@ void Tfrmceshigo::mark() {
     const QList<int> points =
         SectionTest::paperPoints(bankPoints, !t.isunittest && t.testnandu != QLatin1String("0"));
 
+    const QFont judgeFont = pixelFont("黑体", 17, true);
     for (int k = 1; k <= t.papercount; ++k) {
         if (!q.moveTo(t.paperrecno.value(k - 1)))
             continue;
@@ -311,6 +312,8 @@ void Tfrmceshigo::mark() {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c == ColJudge || c == ColNumber || c == ColPoints)
                 item->setTextAlignment(Qt::AlignCenter);
+            if (c == ColJudge)
+                item->setFont(judgeFont);
             if (!right)
                 item->setBackground(BgrColor(kWrongRow));
             LVtest->setItem(row, c, item);
@@ -420,7 +423,8 @@ void Tfrmceshigo::LVtestSelect(int row) {
             pm.loadFromData(blob);
     }
     if (!pm.isNull()) {
-        dbimg->setPicture(pm);
+        // The small picture keeps its proportions inside its frame.
+        dbimg->setPicture(pm.scaled(dbimg->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         dbimg->show();
         imgbg->setPicture(pm);
         const QSize s = pm.size().expandedTo(QSize(158, 118));
