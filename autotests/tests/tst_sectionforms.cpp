@@ -1,6 +1,7 @@
 #include "SectionFixture.h"
 #include "controls/StyledText.h"
 #include "controls/TImage.h"
+#include "shell/KESCenter.h"
 #include "shell/UDMMath.h"
 #include "tests/FlatControls.h"
 #include "tests/TestReport.h"
@@ -110,6 +111,8 @@ private slots:
     void staleRememberedChapter();
     void chooserInAnotherMode();
     void missingBank();
+    void hubOpensTheChooser();
+    void closingARunningTestStoresNothing();
     void endToEnd();
     void halfPaperIsMarkedOutOf100();
     void moreThanHundredQuestions();
@@ -251,6 +254,56 @@ void TestSectionForms::missingBank() {
     QCOMPARE(r->lbltotal->text(), QStringLiteral("0"));
     r->imgkeyClick();
     QCOMPARE(e.captions().last(), QStringLiteral("没有开始测试！"));
+}
+
+void TestSectionForms::hubOpensTheChooser() {
+    Env e(SectionFixture::additionSection());
+    QVERIFY(e.ok);
+    auto* hub = new TfrmKESCenter(e.app());
+    hub->show();
+    e.t->session.gEdition = QStringLiteral("人教版");
+    const QPoint at = hub->pos() + QPoint(268, 178);
+    // Closed: the hub stays.
+    QTimer::singleShot(0, hub, [at] {
+        auto* c = qobject_cast<Tfrmtestchoice*>(QApplication::activeModalWidget());
+        QVERIFY(c);
+        QCOMPARE(c->pos(), at);
+        QCOMPARE(c->imgok->toolTip(), QStringLiteral("同步小节测试"));
+        c->imgcloseClick();
+    });
+    hub->moduleClick(hub->button(QStringLiteral("imgxjcs")));
+    QVERIFY(hub->isVisible());
+    // Started: the runner shows and the hub goes.
+    QTimer::singleShot(0, hub, [] {
+        if (auto* c = qobject_cast<Tfrmtestchoice*>(QApplication::activeModalWidget()))
+            c->imgokClick();
+    });
+    hub->moduleClick(hub->button(QStringLiteral("imgxjcs")));
+    QVERIFY(!hub->isVisible());
+    Tfrmceshi* runner = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* r = qobject_cast<Tfrmceshi*>(w); r && r->isVisible())
+            runner = r;
+    QVERIFY(runner);
+    // Closing before the start goes back to the hub.
+    runner->close();
+    QVERIFY(hub->isVisible());
+}
+
+void TestSectionForms::closingARunningTestStoresNothing() {
+    Env e(SectionFixture::additionSection());
+    QVERIFY(e.ok);
+    auto* hub = new TfrmKESCenter(e.app());
+    Tfrmceshi* r = e.choose(0, 2, 4);
+    r->imgbeginClick();
+    r->txtkey->setPlainText(QStringLiteral("2"));
+    e.t.dialogs->answers.enqueue(Dialogs::Result::Cancel);
+    QVERIFY(!r->close());
+    QCOMPARE(e.captions().last(), QStringLiteral("退出测试？"));
+    QVERIFY(r->isVisible() && !hub->isVisible());
+    QVERIFY(r->close());
+    QVERIFY(hub->isVisible());
+    QCOMPARE(e.rows(QStringLiteral("ceshi")), 0);
 }
 
 void TestSectionForms::endToEnd() {

@@ -191,10 +191,10 @@ Tfrmceshigo::Tfrmceshigo(App& a) : SkinnedForm(a, QStringLiteral("Tfrmceshigo"),
     for (QFrame* p : {pnlkeytxt, pnlkeychoice, pnlpd})
         p->hide();
 
-    imgchart = imageButton(QStringLiteral("imgchart"), -2, {700, 478}, QStringLiteral("查看成绩曲线"));
-    imgprint = imageButton(QStringLiteral("imgprint"), -4, {796, 478}, QStringLiteral("打印本次测试的题目"));
-    imgshow = imageButton(QStringLiteral("imgshow"), -2, {700, 526}, QStringLiteral("收藏题目"));
-    imgclear = imageButton(QStringLiteral("imgclear"), -2, {796, 526}, QStringLiteral("清空本次成绩"));
+    imgchart = imageButton(QStringLiteral("imgchart"), -2, {700, 478});
+    imgprint = imageButton(QStringLiteral("imgprint"), -4, {796, 478});
+    imgshow = imageButton(QStringLiteral("imgshow"), -2, {700, 526});
+    imgclear = imageButton(QStringLiteral("imgclear"), -2, {796, 526});
     imgbz = imageButton(QStringLiteral("imgbz"), -2, {700, 574}, QStringLiteral("对应帮助"));
     imgclose = imageButton(QStringLiteral("imgclose"), -2, {796, 574}, QStringLiteral("关闭"));
     imgmini = imageButton(QStringLiteral("imgmini"), -2, {828, 12}, QStringLiteral("最小化"));

@@ -44,8 +44,8 @@ Tfrmstudychart::Tfrmstudychart(App& a, QWidget* parent)
     Image1 = picture(QStringLiteral("Image1"), QRect(0, 0, 900, 675));
     makeBackground(Image1);
 
-    imgtbcs = imageButton(QStringLiteral("imgtbcs"), -5, {28, 62}, QStringLiteral("同步小节测试的成绩"));
-    imgzhcs = imageButton(QStringLiteral("imgzhcs"), -5, {214, 62}, QStringLiteral("智能综合测试的成绩"));
+    imgtbcs = imageButton(QStringLiteral("imgtbcs"), -5, {28, 62});
+    imgzhcs = imageButton(QStringLiteral("imgzhcs"), -5, {214, 62});
 
     const QFont captionFont = pixelFont("宋体", 14, true);
     const QColor ink(60, 50, 70);
@@ -136,7 +136,7 @@ Tfrmstudychart::Tfrmstudychart(App& a, QWidget* parent)
     cmbsection->setGeometry(136, 584, 110, 26);
     cmbsection->setFont(pixelFont("宋体", 14));
 
-    imgts = imageButton(QStringLiteral("imgts"), -2, {556, 624}, QStringLiteral("清除当前显示的测试信息"));
+    imgts = imageButton(QStringLiteral("imgts"), -2, {556, 624});
     imgbz = imageButton(QStringLiteral("imgbz"), -2, {666, 624}, QStringLiteral("对应帮助"));
     imgclose = imageButton(QStringLiteral("imgclose"), -2, {776, 624}, QStringLiteral("关闭"));
     imgmini = imageButton(QStringLiteral("imgmini"), -2, {828, 12}, QStringLiteral("最小化"));
