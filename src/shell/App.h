@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "Session.h"
 #include "platform/Paths.h"
+#include "tests/TestState.h"
 
 #include <QString>
 #include <memory>
@@ -86,6 +87,7 @@ public:
     void playSound(const QString& relative); // a WAV of the data folder; missing is silence
 
     Session session;
+    TestState test;
     UserDatabase user;
     std::unique_ptr<TDMMath> DMMath; // created after the hub
     CurriculumTree curriculum;
