@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -24,7 +25,12 @@ struct ReportBlock {
 
 struct ReportDocument {
     QString title;
-    QString subtitle; // e.g. the header-field line of a paper; empty for none
+    QString subtitle; // e.g. the header-field line of a paper; empty for none; first page only
     QList<ReportBlock> blocks;
+    // How the body (lines, question texts and options) is printed; a generated
+    // paper asks for bold, double-spaced lines.
+    qreal lineSpacing = 1; // 2 = double spacing
+    bool boldText = false;
+    QColor textColour = Qt::black;
     bool isEmpty() const { return blocks.isEmpty(); }
 };
