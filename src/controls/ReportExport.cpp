@@ -156,7 +156,7 @@ QByteArray toRtf(const ReportDocument& doc) {
 QByteArray toHtml(const ReportDocument& doc) {
     QByteArray out;
     QXmlStreamWriter x(&out);
-    x.setAutoFormatting(true);
+    // No automatic indenting: paragraphs keep their spaces (pre-wrap).
     x.writeDTD(QStringLiteral("<!DOCTYPE html>"));
     x.writeStartElement(QStringLiteral("html"));
     x.writeAttribute(QStringLiteral("lang"), QStringLiteral("zh-CN"));

@@ -404,9 +404,9 @@ ReportPreviewWindow::ReportPreviewWindow(App& app, const ReportDocument& doc, QW
     m_zoomBox->setToolTip(QStringLiteral("显示比例"));
     m_tools->addWidget(m_zoomBox);
     connect(m_zoomBox, &QComboBox::textActivated, this, [this](const QString& text) {
-        if (text == QLatin1String("适合宽度"))
+        if (text == QStringLiteral("适合宽度"))
             return fitWidth();
-        if (text == QLatin1String("适合页面"))
+        if (text == QStringLiteral("适合页面"))
             return fitPage();
         QString t = text;
         bool ok = false;
@@ -455,10 +455,12 @@ ReportPreviewWindow::ReportPreviewWindow(App& app, const ReportDocument& doc, QW
     findRow->setContentsMargins(10, 5, 10, 5);
     findRow->addWidget(new QLabel(QStringLiteral("查找内容："), m_findBar));
     m_findEdit = new QLineEdit(m_findBar);
+    m_findEdit->setObjectName(QStringLiteral("findEdit"));
     m_findEdit->setPlaceholderText(QStringLiteral("输入要查找的文字"));
     m_findEdit->setMaximumWidth(320);
     findRow->addWidget(m_findEdit);
     auto* findButton = new QPushButton(QStringLiteral("查找下一个"), m_findBar);
+    findButton->setAutoDefault(false); // Return in the text box finds once, not twice
     findRow->addWidget(findButton);
     auto* hideButton = new QToolButton(m_findBar);
     hideButton->setText(QStringLiteral("×"));

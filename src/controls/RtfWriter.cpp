@@ -85,9 +85,12 @@ QByteArray RtfWriter::encodeText(const QString& text) {
             } else {
                 gbk.resetState();
                 // \u takes a signed 16-bit number; a character beyond the BMP
-                // goes out as its two surrogates.
+                // goes out as its two surrogates. The group keeps readers
+                // that skip too much after the '?' from eating the next word.
+                out += '{';
                 for (const QChar u : one)
                     out += "\\u" + number(qint16(u.unicode())) + '?';
+                out += '}';
             }
             if (pair)
                 ++i;

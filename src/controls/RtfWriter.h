@@ -52,7 +52,7 @@ public:
     bool save(const QString& file) const;
 
     // Text as it appears inside a paragraph: control characters escaped, GBK
-    // bytes as \'hh, other characters as \uN?.
+    // bytes as \'hh, other characters as {\uN?}.
     static QByteArray encodeText(const QString& text);
 
 private:
