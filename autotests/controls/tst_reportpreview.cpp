@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -213,10 +215,30 @@ void TestReportPreview::otherPaperLaysOutAgain() {
     w.show();
     const int a4 = w.pageCount();
     w.showPage(a4 - 1);
-    w.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10)));
+
+    // Cancelled: nothing changes.
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    w.pageSetup();
+    QCOMPARE(w.pageCount(), a4);
+
+    // A5 across, narrow margins: more pages, still on the last one, still fitted.
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        QCOMPARE(d->windowTitle(), QStringLiteral("页面设置"));
+        auto* paper = d->findChild<QComboBox*>(QStringLiteral("paperSize"));
+        paper->setCurrentIndex(paper->findText(QStringLiteral("A5"), Qt::MatchStartsWith));
+        d->findChild<QRadioButton*>(QStringLiteral("landscape"))->setChecked(true);
+        d->findChild<QDoubleSpinBox*>(QStringLiteral("marginLeft"))->setValue(10);
+        d->accept();
+    });
+    w.pageSetup();
+    const QPageLayout page = w.layout().pageLayout();
+    QCOMPARE(page.pageSize().id(), QPageSize::A5);
+    QCOMPARE(page.orientation(), QPageLayout::Landscape);
+    QCOMPARE(page.margins(QPageLayout::Millimeter).left(), 10.0);
     QVERIFY(w.pageCount() > a4);
     QCOMPARE(w.currentPage(), a4 - 1);
-    QCOMPARE(w.layout().pageLayout().pageSize().id(), QPageSize::A5);
     QCOMPARE(w.zoomMode(), ReportPreviewWindow::ZoomMode::FitWidth);
 }
 

@@ -7,8 +7,8 @@
 #include <QStringList>
 
 // What the program prints: a title for every page header, an optional line of
-// header fields under it, then headings, plain lines and numbered questions
-// (text, options, picture). Pages get "第n页" in the footer.
+// header fields under it on the first page, then headings, plain lines and
+// numbered questions (text, options, picture). Pages get "第n页" in the footer.
 struct ReportItem {
     QString number;      // as printed, e.g. "<1>"
     QString text;        // may hold line breaks

@@ -6,18 +6,22 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -349,6 +353,96 @@ constexpr qreal ZoomSteps[] = {0.25, 0.5, 0.75, 1, 1.25, 1.5, 2, 3, 4};
 
 } // namespace
 
+// Paper, orientation and margins. The printer's own settings stay in the
+// print dialog; this works with no printer installed too.
+class ReportPageSetup : public QDialog {
+public:
+    ReportPageSetup(const QPageLayout& page, QWidget* parent) : QDialog(parent) {
+        setWindowTitle(QStringLiteral("页面设置"));
+        setObjectName(QStringLiteral("ReportPageSetup"));
+        auto* form = new QVBoxLayout(this);
+
+        auto* paperBox = new QGroupBox(QStringLiteral("纸张"), this);
+        auto* paperRows = new QFormLayout(paperBox);
+        m_paper = new QComboBox(paperBox);
+        m_paper->setObjectName(QStringLiteral("paperSize"));
+        const QList<QPair<QString, QPageSize>> papers = {
+            {QStringLiteral("A4（210 × 297 毫米）"), QPageSize(QPageSize::A4)},
+            {QStringLiteral("A5（148 × 210 毫米）"), QPageSize(QPageSize::A5)},
+            {QStringLiteral("B5（176 × 250 毫米）"), QPageSize(QPageSize::B5)},
+            {QStringLiteral("16开（184 × 260 毫米）"),
+             QPageSize(QSizeF(184, 260), QPageSize::Millimeter, QStringLiteral("16开"))},
+            {QStringLiteral("A3（297 × 420 毫米）"), QPageSize(QPageSize::A3)},
+            {QStringLiteral("Letter（216 × 279 毫米）"), QPageSize(QPageSize::Letter)}};
+        for (const auto& [name, size] : papers) {
+            m_paper->addItem(name);
+            m_sizes << size;
+        }
+        const int at =
+            int(std::find_if(m_sizes.begin(), m_sizes.end(),
+                             [&](const QPageSize& s) { return s.isEquivalentTo(page.pageSize()); }) -
+                m_sizes.begin());
+        if (at == m_sizes.size()) {
+            m_sizes << page.pageSize();
+            m_paper->addItem(page.pageSize().name());
+        }
+        m_paper->setCurrentIndex(at);
+        paperRows->addRow(QStringLiteral("纸张大小："), m_paper);
+        auto* turn = new QHBoxLayout;
+        auto* portrait = new QRadioButton(QStringLiteral("纵向"), paperBox);
+        m_landscape = new QRadioButton(QStringLiteral("横向"), paperBox);
+        m_landscape->setObjectName(QStringLiteral("landscape"));
+        (page.orientation() == QPageLayout::Landscape ? m_landscape : portrait)->setChecked(true);
+        turn->addWidget(portrait);
+        turn->addWidget(m_landscape);
+        turn->addStretch(1);
+        paperRows->addRow(QStringLiteral("方向："), turn);
+        form->addWidget(paperBox);
+
+        auto* marginBox = new QGroupBox(QStringLiteral("页边距（毫米）"), this);
+        auto* grid = new QFormLayout(marginBox);
+        const QMarginsF m = page.margins(QPageLayout::Millimeter);
+        const auto spin = [&](const QString& label, const char* name, qreal value) {
+            auto* s = new QDoubleSpinBox(marginBox);
+            s->setObjectName(QString::fromLatin1(name));
+            s->setRange(5, 50); // leaves a usable column on the smallest paper
+            s->setDecimals(1);
+            s->setSingleStep(1);
+            s->setValue(value);
+            grid->addRow(label, s);
+            return s;
+        };
+        m_top = spin(QStringLiteral("上："), "marginTop", m.top());
+        m_bottom = spin(QStringLiteral("下："), "marginBottom", m.bottom());
+        m_left = spin(QStringLiteral("左："), "marginLeft", m.left());
+        m_right = spin(QStringLiteral("右："), "marginRight", m.right());
+        form->addWidget(marginBox);
+
+        auto* buttons = new QDialogButtonBox(this);
+        buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
+        buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        form->addWidget(buttons);
+    }
+
+    QPageLayout pageLayout() const {
+        return QPageLayout(m_sizes.value(m_paper->currentIndex(), QPageSize(QPageSize::A4)),
+                           m_landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           QMarginsF(m_left->value(), m_top->value(), m_right->value(), m_bottom->value()),
+                           QPageLayout::Millimeter);
+    }
+
+private:
+    QComboBox* m_paper = nullptr;
+    QList<QPageSize> m_sizes;
+    QRadioButton* m_landscape = nullptr;
+    QDoubleSpinBox* m_top = nullptr;
+    QDoubleSpinBox* m_bottom = nullptr;
+    QDoubleSpinBox* m_left = nullptr;
+    QDoubleSpinBox* m_right = nullptr;
+};
+
 QAction* ReportPreviewWindow::addTool(const QString& text, const QIcon& icon, const QKeySequence& key,
                                       void (ReportPreviewWindow::*slot)()) {
     QAction* a = m_tools->addAction(icon, text);
@@ -377,6 +471,7 @@ ReportPreviewWindow::ReportPreviewWindow(App& app, const ReportDocument& doc, QW
     m_tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_tools->setMovable(false);
     m_tools->setStyleSheet(QStringLiteral(
+        "QToolBar, QToolBar QComboBox, QLabel#pageLabel { font-family: \"微软雅黑\"; font-size: 12px; }"
         "QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdfd, stop:1 #e4e9ee);"
         " border-bottom: 1px solid #b0b8c0; padding: 2px 6px; spacing: 2px; }"
         "QToolButton { min-width: 52px; padding: 3px 4px; border: 1px solid transparent; border-radius: 5px;"
@@ -648,15 +743,7 @@ void ReportPreviewWindow::print() {
 }
 
 void ReportPreviewWindow::pageSetup() {
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_printer->setFullPage(false);
-    m_printer->setPageLayout(m_layout->pageLayout());
-    QPageSetupDialog dialog(m_printer.get(), this);
-    dialog.setWindowTitle(QStringLiteral("页面设置"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QPageLayout page = m_printer->pageLayout();
-    page.setMode(QPageLayout::StandardMode);
-    setPageLayout(page);
+    ReportPageSetup dialog(m_layout->pageLayout(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        setPageLayout(dialog.pageLayout());
 }

@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPrinter;
+class QToolBar;
 class QWidget;
 class ReportPageView;
 
@@ -67,7 +68,7 @@ public:
     // The tool bar's commands.
     void save();      // asks for the file and the format
     void print();     // the print dialog
-    void pageSetup(); // the page setup dialog
+    void pageSetup(); // paper, orientation and margins (works without a printer)
 
 private:
     void updateControls();
@@ -79,7 +80,7 @@ private:
     std::unique_ptr<ReportLayout> m_layout;
     std::unique_ptr<QPrinter> m_printer; // keeps the chosen printer and its settings between prints
     ReportPageView* m_view = nullptr;
-    class QToolBar* m_tools = nullptr;
+    QToolBar* m_tools = nullptr;
     QComboBox* m_zoomBox = nullptr;
     QLabel* m_pageLabel = nullptr;
     QWidget* m_findBar = nullptr;
