@@ -1,6 +1,9 @@
 #include "ReportLayout.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
@@ -57,6 +60,15 @@ QList<WrappedLine> wrap(const QString& text, const QFont& font, qreal width) {
         start = end + 1;
     }
     return out;
+}
+
+// Whether the font that `font` resolves to has a bold face of its own. The
+// Chinese fonts have none; their bold is made up when drawn.
+bool hasBoldFace(const QFont& font) {
+    const QString family = QFontInfo(font).family();
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.begin(), styles.end(),
+                       [&](const QString& s) { return QFontDatabase::weight(family, s) >= QFont::DemiBold; });
 }
 
 } // namespace
@@ -364,6 +376,16 @@ void ReportLayout::paintPage(QPainter& painter, int index, const QRectF& target,
                       r.height() * sy);
     };
     const qreal dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    // PDF output (printing included) does not make up bold faces as the
+    // screen does; there bold text without a bold face is printed three
+    // times, a little to the right each time. Text extraction ignores such
+    // copies.
+    const bool paper = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
+    bool overprint[int(ReportElement::Role::Footer) + 1] = {};
+    for (int r = 0; paper && r <= int(ReportElement::Role::Footer); ++r) {
+        const QFont f = font(ReportElement::Role(r));
+        overprint[r] = f.bold() && !hasBoldFace(f);
+    }
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
@@ -378,7 +400,13 @@ void ReportLayout::paintPage(QPainter& painter, int index, const QRectF& target,
             shown.setPointSizeF(f.pixelSize() * sy * 72 / dpi);
             painter.setFont(shown);
             const QRectF r = map(e.rect);
-            painter.drawText(QPointF(r.left(), r.top() + QFontMetricsF(f).ascent() * sy), e.text);
+            const QPointF at(r.left(), r.top() + QFontMetricsF(f).ascent() * sy);
+            painter.drawText(at, e.text);
+            if (overprint[int(e.role)]) {
+                const qreal step = f.pixelSize() * sx / 50;
+                painter.drawText(at + QPointF(step, 0), e.text);
+                painter.drawText(at + QPointF(2 * step, 0), e.text);
+            }
             break;
         }
         case ReportElement::Kind::Picture:
