@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // What the program prints: a title for every page header, an optional line of
-// header fields under it, then headings, plain lines and numbered questions
-// (text, options, picture). Pages get "第n页" in the footer.
+// header fields under it on the first page, then headings, plain lines and
+// numbered questions (text, options, picture). Pages get "第n页" in the footer.
 struct ReportItem {
     QString number;      // as printed, e.g. "<1>"
     QString text;        // may hold line breaks
@@ -24,7 +25,12 @@ struct ReportBlock {
 
 struct ReportDocument {
     QString title;
-    QString subtitle; // e.g. the header-field line of a paper; empty for none
+    QString subtitle; // e.g. the header-field line of a paper; empty for none; first page only
     QList<ReportBlock> blocks;
+    // How the body (lines, question texts and options) is printed; a generated
+    // paper asks for bold, double-spaced lines.
+    qreal lineSpacing = 1; // 2 = double spacing
+    bool boldText = false;
+    QColor textColour = Qt::black;
     bool isEmpty() const { return blocks.isEmpty(); }
 };

@@ -5,6 +5,7 @@
 #include "Session.h"
 #include "exercises/PaperState.h"
 #include "platform/Paths.h"
+#include "tests/TestState.h"
 
 #include <QString>
 #include <memory>
@@ -87,6 +88,7 @@ public:
     void playSound(const QString& relative); // a WAV of the data folder; missing is silence
 
     Session session;
+    TestState test;
     PaperState paper;
     UserDatabase user;
     std::unique_ptr<TDMMath> DMMath; // created after the hub

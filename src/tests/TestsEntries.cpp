@@ -1,4 +1,23 @@
+#include "SectionTest.h"
+#include "Ustudychat.h"
+#include "Utestchoice.h"
+#include "controls/TImage.h"
+#include "shell/App.h"
 #include "shell/HubEntries.h"
 #include "shell/KESCenter.h"
 
-void addTestsModules(TfrmKESCenter& hub) { Q_UNUSED(hub); }
+void addTestsModules(TfrmKESCenter& hub) {
+    // The section chooser: placed beside the hub; the hub goes when a test starts.
+    hub.setOpener(QStringLiteral("imgxjcs"), [&hub] {
+        auto* chooser = new Tfrmtestchoice(hub.app);
+        chooser->place(hub.pos() + QPoint(268, 178));
+        chooser->imgok->setToolTip(SectionTest::modeHint());
+        if (hub.app.session.gTrueColor)
+            chooser->DoubleBuffered = true;
+        const int result = chooser->exec();
+        delete chooser;
+        if (result == Tfrmtestchoice::mrOk || result == Tfrmtestchoice::mrCancel)
+            hub.hide();
+    });
+    hub.setOpener(QStringLiteral("imgcjqx"), [&hub] { hub.runModal(new Tfrmstudychart(hub.app), true); });
+}
