@@ -1,5 +1,7 @@
 #include "PaperFile.h"
 
+#include "controls/RtfWriter.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -19,10 +21,21 @@ QByteArray plainText(const QString& title, const QString& fields, const QList<Pa
 }
 
 QByteArray richText(const QString& title, const QString& fields, const QList<Paper::Line>& lines) {
-    Q_UNUSED(title);
-    Q_UNUSED(fields);
-    Q_UNUSED(lines);
-    return {};
+    RtfWriter w;
+    w.paragraph(title, RtfWriter::Format::title());
+    RtfWriter::Format centred;
+    centred.align = RtfWriter::Align::Center;
+    centred.spaceAfter = 6;
+    w.paragraph(fields, centred);
+    // The paper's own lines: 宋体 bold, double spaced, their spaces kept so the
+    // items line up.
+    RtfWriter::Format body;
+    body.pointSize = 11.25;
+    body.bold = true;
+    body.lineSpacing = 2;
+    for (const Paper::Line& l : lines)
+        w.paragraph(l.text, l.heading ? RtfWriter::Format::heading() : body);
+    return w.toRtf();
 }
 
 bool save(const QString& file, Format format, const QString& title, const QString& fields,

@@ -552,6 +552,9 @@ ReportDocument Tfrmznchuti::printDocument() const {
     ReportDocument doc;
     doc.title = lblName->text();
     doc.subtitle = lblminxi->text();
+    // As on the sheet: bold lines, double spaced.
+    doc.lineSpacing = 2;
+    doc.boldText = true;
     for (const Paper::Line& l : RichEdit1) {
         ReportBlock b;
         b.kind = l.heading ? ReportBlock::Kind::Heading : ReportBlock::Kind::Line;
