@@ -37,12 +37,27 @@ QString systemTitle() {
     return QStringLiteral("《Quorvel》打印系统");
 }
 
+namespace {
+class PreviewViewer : public ReportViewer {
+public:
+    explicit PreviewViewer(App& app) : m_app(app) {}
+    void show(QWidget* owner, const ReportDocument& doc) override {
+        ReportPreviewWindow window(m_app, doc, owner);
+        window.exec();
+    }
+
+private:
+    App& m_app;
+};
+} // namespace
+
 void show(App& app, QWidget* owner, const ReportDocument& doc) {
     if (doc.isEmpty())
         return;
-    ReportPreviewWindow window(app, doc, owner);
-    window.exec();
+    app.reports().show(owner, doc);
 }
+
+std::unique_ptr<ReportViewer> makeViewer(App& app) { return std::make_unique<PreviewViewer>(app); }
 
 } // namespace ReportPreview
 
