@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -475,7 +477,16 @@ ReportPreviewWindow::ReportPreviewWindow(App& app, const ReportDocument& doc, QW
       m_doc(doc), m_layout(std::make_unique<ReportLayout>(doc)) {
     setObjectName(QStringLiteral("ReportPreviewWindow"));
     setWindowTitle(ReportPreview::systemTitle());
-    resize(980, 740);
+    // As large as it may be, but never larger than the screen, and centred on it.
+    QSize size(980, 740);
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        size = size.boundedTo(avail.size() - QSize(40, 60));
+        resize(size);
+        move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
+    } else {
+        resize(size);
+    }
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
