@@ -477,11 +477,11 @@ ReportPreviewWindow::ReportPreviewWindow(App& app, const ReportDocument& doc, QW
       m_doc(doc), m_layout(std::make_unique<ReportLayout>(doc)) {
     setObjectName(QStringLiteral("ReportPreviewWindow"));
     setWindowTitle(ReportPreview::systemTitle());
-    // As large as it may be, but never larger than the screen, and centred on it.
+    // The tool bar needs the full width; the height gives way on short screens.
     QSize size(980, 740);
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
-        size = size.boundedTo(avail.size() - QSize(40, 60));
+        size.setHeight(qMin(size.height(), avail.height() - 60));
         resize(size);
         move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
     } else {
