@@ -21,6 +21,7 @@ namespace {
 // closes it; returns whether one opened.
 bool showAndInspect(App& app, const ReportDocument& doc,
                     const std::function<void(ReportPreviewWindow&)>& inspect) {
+    app.setReports(ReportPreview::makeViewer(app)); // the real window, not the test recorder
     bool opened = false;
     QTimer::singleShot(0, [&] {
         if (auto* w = qobject_cast<ReportPreviewWindow*>(QApplication::activeModalWidget())) {

@@ -2,6 +2,7 @@
 
 // Stand-ins for the operating-system facilities, for tests only.
 
+#include "controls/ReportDocument.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
@@ -122,4 +123,11 @@ public:
     explicit FixedClock(QDateTime t = QDateTime(QDate(2026, 12, 13), QTime(9, 30))) : time(std::move(t)) {}
     QDateTime now() const override { return time; }
     QDateTime time;
+};
+
+// Records what would have been shown in the print preview.
+class FakeReportViewer : public ReportViewer {
+public:
+    void show(QWidget*, const ReportDocument& doc) override { shown << doc; }
+    QList<ReportDocument> shown;
 };

@@ -33,6 +33,9 @@ TestApp::TestApp(quint64 seed) {
     s.help = std::move(hlp);
     s.clock = std::move(clk);
     s.random = std::make_unique<SeededRandom>(seed);
+    auto rep = std::make_unique<FakeReportViewer>();
+    reports = rep.get();
+    s.reports = std::move(rep);
     s.executable = m_dir.path() + QStringLiteral("/Quorvel");
     m_app = std::make_unique<App>(Paths(m_dir.path(), m_dir.path() + QStringLiteral("/DATA")), std::move(s));
 }

@@ -33,6 +33,7 @@ public:
     FakeDialogs* dialogs = nullptr;
     FakeHelpViewer* help = nullptr;
     FixedClock* clock = nullptr;
+    FakeReportViewer* reports = nullptr;
 
     static QString fixture(const QString& name); // autotests/fixtures/<name>
     static QString builtData();                  // the build's DATA folder

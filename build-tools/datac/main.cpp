@@ -25,6 +25,7 @@
 #include <QSqlRecord>
 #include <QTextStream>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -96,64 +97,78 @@ public:
 
     void fail(const QString& where, const QString& why) { failures.append({where, why}); }
 
-    // Sources of plain tables: "table <name>", then "row" records of fields.
-    void parseTables(const QString& file) {
+    // Calls `line` for every line of a source that is not blank or a comment.
+    template <typename Line> void eachLine(const QString& file, Line line) {
         bool ok = false;
         const QString text = readFile(file, &ok);
         if (!ok)
             return fail(file, QStringLiteral("cannot read"));
+        int n = 0;
+        for (QString raw : text.split(QLatin1Char('\n'))) {
+            ++n;
+            if (raw.endsWith(QLatin1Char('\r')))
+                raw.chop(1);
+            const QString t = raw.trimmed();
+            if (!t.isEmpty() && !t.startsWith(QLatin1String("//")))
+                line(QStringLiteral("%1:%2").arg(file).arg(n), t);
+        }
+    }
+
+    // A field line of the current record: "名称：值", or "| text" continuing the last
+    // text field. "图", "答案图" and "…用图" fields are pictures, drawn here; `column`
+    // turns any other name (and its value) into a column, or gives "" for an unknown name.
+    void fieldLine(Row* row, const QString& t, const QString& where, const QString& outside,
+                   const std::function<QString(const QString& key, QString& value)>& column) {
+        if (!row)
+            return fail(where, outside);
+        if (t.startsWith(QLatin1Char('|')))
+            return continueField(*row, t, where);
+        QString key, value;
+        if (!splitField(t, key, value))
+            return fail(where, QStringLiteral("expected \"名称：值\""));
+        QString picture;
+        if (key == QStringLiteral("图"))
+            picture = QStringLiteral("题目用图");
+        else if (key == QStringLiteral("答案图"))
+            picture = QStringLiteral("答案用图");
+        else if (key.endsWith(QStringLiteral("用图")))
+            picture = key;
+        if (!picture.isEmpty()) {
+            QString error;
+            const QImage img = QuestionArt::render(value, &error);
+            if (img.isNull())
+                fail(where, error);
+            else
+                row->values[picture] = QuestionArt::png(img);
+            row->lastField.clear();
+            return;
+        }
+        const QString c = column(key, value);
+        if (c.isEmpty())
+            return fail(where,
+                        QStringLiteral("unknown field \"%1\" (题目, A–D, 解答, 备注, 图, 答案图)").arg(key));
+        row->values[c] = value;
+        row->lastField = c;
+    }
+
+    // Sources of plain tables: "table <name>", then "row" records of fields.
+    void parseTables(const QString& file) {
         QString table;
         Row* row = nullptr;
-        int n = 0;
-        for (const QString& raw : text.split(QLatin1Char('\n'))) {
-            ++n;
-            const QString where = QStringLiteral("%1:%2").arg(file).arg(n);
-            QString line = raw;
-            if (line.endsWith(QLatin1Char('\r')))
-                line.chop(1);
-            const QString t = line.trimmed();
-            if (t.isEmpty() || t.startsWith(QLatin1String("//")))
-                continue;
+        eachLine(file, [&](const QString& where, const QString& t) {
             if (t.startsWith(QLatin1String("table "))) {
                 table = t.mid(6).trimmed();
                 row = nullptr;
-                continue;
-            }
-            if (t == QLatin1String("row")) {
-                if (table.isEmpty()) {
-                    fail(where, QStringLiteral("row before table"));
-                    continue;
-                }
+            } else if (t == QLatin1String("row")) {
+                if (table.isEmpty())
+                    return fail(where, QStringLiteral("row before table"));
                 rows.append({table, where, {}, {}});
                 row = &rows.last();
-                continue;
-            }
-            if (!row) {
-                fail(where, QStringLiteral("field outside a row"));
-                continue;
-            }
-            if (t.startsWith(QLatin1Char('|'))) {
-                continueField(*row, t, where);
-                continue;
-            }
-            QString key, value;
-            if (!splitField(t, key, value)) {
-                fail(where, QStringLiteral("expected \"名称：值\""));
-                continue;
-            }
-            if (key == QStringLiteral("图") || key.endsWith(QStringLiteral("用图"))) {
-                const QString column = key == QStringLiteral("图") ? QStringLiteral("题目用图") : key;
-                QString error;
-                const QImage img = QuestionArt::render(value, &error);
-                if (img.isNull())
-                    fail(where, error);
-                else
-                    row->values[column] = QuestionArt::png(img);
             } else {
-                row->values[key] = value;
+                fieldLine(row, t, where, QStringLiteral("field outside a row"),
+                          [](const QString& key, QString&) { return key; });
             }
-            row->lastField = key;
-        }
+        });
     }
 
     void continueField(Row& row, const QString& t, const QString& where) {
@@ -171,24 +186,11 @@ public:
     // Question-bank sources: "bank <edition> <term>", "section <chapter>.<section> [caption]",
     // then "question <填空|选择|判断> <points> [难度<n>]" or "example <kind>" records.
     void parseBank(const QString& file, const CurriculumTree& tree, const QString& edition) {
-        bool ok = false;
-        const QString text = readFile(file, &ok);
-        if (!ok)
-            return fail(file, QStringLiteral("cannot read"));
         int term = -1;
         QString chapterKey, sectionKey;
         int rowStart = int(rows.size());
         Row* row = nullptr;
-        int n = 0;
-        for (const QString& raw : text.split(QLatin1Char('\n'))) {
-            ++n;
-            const QString where = QStringLiteral("%1:%2").arg(file).arg(n);
-            QString line = raw;
-            if (line.endsWith(QLatin1Char('\r')))
-                line.chop(1);
-            const QString t = line.trimmed();
-            if (t.isEmpty() || t.startsWith(QLatin1String("//")))
-                continue;
+        eachLine(file, [&](const QString& where, const QString& t) {
             const QStringList words = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (words[0] == QLatin1String("bank")) {
                 if (words.value(1) != edition)
@@ -197,7 +199,7 @@ public:
                 if (term < 0)
                     fail(where, QStringLiteral("unknown term \"%1\"").arg(words.value(2)));
                 row = nullptr;
-                continue;
+                return;
             }
             if (words[0] == QLatin1String("section")) {
                 row = nullptr;
@@ -207,7 +209,7 @@ public:
                 const int s = cs.value(1).toInt(&okS);
                 if (term < 0 || cs.size() != 2 || !okC || !okS) {
                     fail(where, QStringLiteral("expected \"section <chapter>.<section>\" after \"bank\""));
-                    continue;
+                    return;
                 }
                 const CurriculumNode* node = tree.section(edition, term, c - 1, s - 1);
                 if (!node) {
@@ -215,7 +217,7 @@ public:
                                     .arg(c)
                                     .arg(s)
                                     .arg(edition, CurriculumTree::termCaptions()[term]));
-                    continue;
+                    return;
                 }
                 const QString caption = words.mid(2).join(QLatin1Char(' '));
                 if (!caption.isEmpty() && caption != node->caption)
@@ -226,13 +228,13 @@ public:
                 chapterKey = QString::number(c);
                 sectionKey = QString::number(s);
                 sectionLines.try_emplace({term, chapterKey, sectionKey}, where);
-                continue;
+                return;
             }
             if (words[0] == QLatin1String("question") || words[0] == QLatin1String("example")) {
                 if (chapterKey.isEmpty()) {
                     fail(where, QStringLiteral("question before the first section"));
                     row = nullptr;
-                    continue;
+                    return;
                 }
                 const bool example = words[0] == QLatin1String("example");
                 static const QStringList kinds{QStringLiteral("填空"), QStringLiteral("选择"),
@@ -241,7 +243,7 @@ public:
                 if (kind < 0) {
                     fail(where, QStringLiteral("kind must be 填空, 选择 or 判断"));
                     row = nullptr;
-                    continue;
+                    return;
                 }
                 rows.append({QStringLiteral("book%1").arg(term + 1), where, {}, {}});
                 row = &rows.last();
@@ -271,47 +273,22 @@ public:
                 if (!example && !hasPoints)
                     fail(where,
                          QStringLiteral("a test question needs its points, e.g. \"question 填空 10\""));
-                continue;
-            }
-            if (!row) {
-                fail(where, QStringLiteral("field outside a question"));
-                continue;
-            }
-            if (t.startsWith(QLatin1Char('|'))) {
-                continueField(*row, t, where);
-                continue;
-            }
-            QString key, value;
-            if (!splitField(t, key, value)) {
-                fail(where, QStringLiteral("expected \"名称：值\""));
-                continue;
+                return;
             }
             static const QStringList options{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                              QStringLiteral("D")};
-            QString column = key;
-            if (options.contains(key)) {
-                column = QStringLiteral("题目") + key;
-                value = QStringLiteral("(%1):").arg(key) + value;
-            } else if (key == QStringLiteral("图") || key == QStringLiteral("答案图")) {
-                column =
-                    key == QStringLiteral("图") ? QStringLiteral("题目用图") : QStringLiteral("答案用图");
-                QString error;
-                const QImage img = QuestionArt::render(value, &error);
-                if (img.isNull())
-                    fail(where, error);
-                else
-                    row->values[column] = QuestionArt::png(img);
-                row->lastField.clear();
-                continue;
-            } else if (key != QStringLiteral("题目") && key != QStringLiteral("解答") &&
-                       key != QStringLiteral("备注")) {
-                fail(where,
-                     QStringLiteral("unknown field \"%1\" (题目, A–D, 解答, 备注, 图, 答案图)").arg(key));
-                continue;
-            }
-            row->values[column] = value;
-            row->lastField = column;
-        }
+            fieldLine(row, t, where, QStringLiteral("field outside a question"),
+                      [](const QString& key, QString& value) {
+                          if (options.contains(key)) {
+                              value = QStringLiteral("(%1):").arg(key) + value;
+                              return QStringLiteral("题目") + key;
+                          }
+                          if (key == QStringLiteral("题目") || key == QStringLiteral("解答") ||
+                              key == QStringLiteral("备注"))
+                              return key;
+                          return QString();
+                      });
+        });
         for (int i = rowStart; i < rows.size(); ++i)
             checkQuestion(rows[i]);
     }

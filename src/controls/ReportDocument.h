@@ -34,3 +34,13 @@ struct ReportDocument {
     QColor textColour = Qt::black;
     bool isEmpty() const { return blocks.isEmpty(); }
 };
+
+class QWidget;
+
+// Shows a document to the user: the print preview in the program, a recorder
+// in tests.
+class ReportViewer {
+public:
+    virtual ~ReportViewer() = default;
+    virtual void show(QWidget* owner, const ReportDocument& doc) = 0;
+};

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,12 +39,27 @@ QString systemTitle() {
     return QStringLiteral("《Quorvel》打印系统");
 }
 
+namespace {
+class PreviewViewer : public ReportViewer {
+public:
+    explicit PreviewViewer(App& app) : m_app(app) {}
+    void show(QWidget* owner, const ReportDocument& doc) override {
+        ReportPreviewWindow window(m_app, doc, owner);
+        window.exec();
+    }
+
+private:
+    App& m_app;
+};
+} // namespace
+
 void show(App& app, QWidget* owner, const ReportDocument& doc) {
     if (doc.isEmpty())
         return;
-    ReportPreviewWindow window(app, doc, owner);
-    window.exec();
+    app.reports().show(owner, doc);
 }
+
+std::unique_ptr<ReportViewer> makeViewer(App& app) { return std::make_unique<PreviewViewer>(app); }
 
 } // namespace ReportPreview
 
@@ -460,7 +477,16 @@ ReportPreviewWindow::ReportPreviewWindow(App& app, const ReportDocument& doc, QW
       m_doc(doc), m_layout(std::make_unique<ReportLayout>(doc)) {
     setObjectName(QStringLiteral("ReportPreviewWindow"));
     setWindowTitle(ReportPreview::systemTitle());
-    resize(980, 740);
+    // The tool bar needs the full width; the height gives way on short screens.
+    QSize size(980, 740);
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        size.setHeight(qMin(size.height(), avail.height() - 60));
+        resize(size);
+        move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
+    } else {
+        resize(size);
+    }
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -26,6 +26,8 @@ namespace ReportPreview {
 QString systemTitle(); // "《Quorvel》打印系统"
 // Shows the preview modally over `owner` and returns when it is closed.
 void show(App& app, QWidget* owner, const ReportDocument& doc);
+// The real viewer: the preview window, modal.
+std::unique_ptr<ReportViewer> makeViewer(App& app);
 } // namespace ReportPreview
 
 // The preview window: the pages on a grey desk, a tool bar (zoom, pages,

@@ -254,7 +254,9 @@ std::optional<Registry::Value> FileRegistry::read(const QString& name) {
 template <typename Change> bool FileRegistry::update(Change change) {
     QDir().mkpath(QFileInfo(m_file).absolutePath());
     QLockFile lock(m_file + QStringLiteral(".lock"));
-    lock.setStaleLockTime(10000);
+    // A write holds the lock for milliseconds; a lock left by a program that died
+    // while taking it (before it could record its process) is taken over after 3 s.
+    lock.setStaleLockTime(3000);
     if (!lock.tryLock(5000))
         return false;
     QList<RegFormat::Entry> entries = load();

@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "UDMMath.h"
+#include "controls/ReportDocument.h"
 #include "platform/Clock.h"
 #include "platform/Cursors.h"
 #include "platform/Dialogs.h"
@@ -15,6 +16,7 @@ Services::Services() = default;
 Services::Services(Services&&) noexcept = default;
 Services& Services::operator=(Services&&) noexcept = default;
 Services::~Services() {
+    reports.reset();
     // Music and sound use the audio device; they go before it.
     music.reset();
     sound.reset();
@@ -33,6 +35,8 @@ App::App(Paths paths, Services services) : m_paths(std::move(paths)), m_services
 }
 
 App::~App() = default;
+
+void App::setReports(std::unique_ptr<ReportViewer> viewer) { m_services.reports = std::move(viewer); }
 
 void App::createDataModule() { DMMath = std::make_unique<TDMMath>(m_paths); }
 

@@ -18,6 +18,7 @@ class MusicDevice;
 class PictureLibrary;
 class Random;
 class Registry;
+class ReportViewer;
 class SdlAudio;
 class Shell;
 class Sound;
@@ -40,6 +41,7 @@ struct Services {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Cursors> cursors;
     std::unique_ptr<PictureLibrary> pictures;
+    std::unique_ptr<ReportViewer> reports; // the print preview; Program sets the real one
     QString executable; // full path of the running program (start-with-login entry)
 
     Services();
@@ -81,6 +83,10 @@ public:
     Clock& clock() { return *m_services.clock; }
     Cursors& cursors() { return *m_services.cursors; }
     PictureLibrary& pictures() { return *m_services.pictures; }
+    ReportViewer& reports() { return *m_services.reports; }
+    // The real print preview needs the windows of the program; it is installed
+    // once they exist (tests install a recorder instead).
+    void setReports(std::unique_ptr<ReportViewer> viewer);
     const QString& executable() const { return m_services.executable; }
 
     // Program folder + relative path, as the windows write it.

@@ -4,6 +4,7 @@
 #include "UDMMath.h"
 #include "user_Login.h"
 #include "controls/Fonts.h"
+#include "controls/ReportPreview.h"
 #include "platform/Clock.h"
 #include "platform/Cursors.h"
 #include "platform/Dialogs.h"
@@ -56,6 +57,7 @@ Services realServices(const Paths& paths) {
 Running start(Paths paths, Services services) {
     Running r;
     r.app = std::make_unique<App>(std::move(paths), std::move(services));
+    r.app->setReports(ReportPreview::makeViewer(*r.app));
     r.login = std::make_unique<Tfrm_user_Login>(*r.app);
     r.login->show();
     r.login->repaint();

@@ -707,16 +707,10 @@ void Tfrmceshi::imgfavClick() {
         return;
     Dataset& q = query();
     q.setValue(QStringLiteral("收藏"), QStringLiteral("1"));
-    if (!q.post()) {
+    const bool written = q.post();
+    if (!written)
         q.cancel();
-        app.dialogs().message(
-            this, Dialogs::Icon::Warning, QStringLiteral("收藏题目失败！"),
-            QStringLiteral("本题没有能加入收藏夹！\r可能是题库文件被设为只读或者已经损坏。"));
-        return;
-    }
-    app.dialogs().message(this, Dialogs::Icon::Information, QStringLiteral("收藏题目成功！"),
-                          QStringLiteral("本题已经成功加入本年级收藏夹！\r"
-                                         "您可以通过【 学习园地 】中的〖收藏夹〗查看和管理您收藏的题目！"));
+    SectionTest::tellFavourite(app.dialogs(), this, written);
 }
 
 void Tfrmceshi::imgprintClick() {

@@ -1,19 +1,12 @@
 #include "Fractions.h"
 
+#include "DivMul.h"
+
 #include <optional>
 
 namespace Fractions {
 
-qint64 gcd(qint64 a, qint64 b) {
-    a = a < 0 ? -a : a;
-    b = b < 0 ? -b : b;
-    while (b) {
-        const qint64 t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
-}
+qint64 gcd(qint64 a, qint64 b) { return DivMul::gcd(a, b); }
 
 namespace {
 
