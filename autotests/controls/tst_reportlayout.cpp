@@ -55,6 +55,7 @@ private slots:
     void chineseWrapping_data();
     void chineseWrapping();
     void findAcrossLinesAndPages();
+    void linesFitThePage();
 };
 
 void TestReportLayout::pagination_data() {
@@ -275,6 +276,36 @@ void TestReportLayout::findAcrossLinesAndPages() {
 
     QVERIFY(!l.find(QStringLiteral("长方体")).found());
     QVERIFY(l.find(QStringLiteral("第3页")).found());
+}
+
+// A document that asks for it keeps each plain line on one line by making the
+// body smaller; headings keep their size.
+void TestReportLayout::linesFitThePage() {
+    ReportDocument doc;
+    doc.title = QStringLiteral("口算");
+    doc.fitLines = true;
+    const QString row =
+        QStringList(4, QStringLiteral("(1)  12＋(34－5)×6＝(      )")).join(QStringLiteral("  "));
+    doc.blocks << ReportBlock{ReportBlock::Kind::Heading, QStringLiteral("一、单步计算"), {}}
+               << SampleReport::line(row) << SampleReport::line(QStringLiteral("短的一行"));
+    const ReportLayout fitted(doc);
+    QStringList lines;
+    for (const ReportElement& e : fitted.page(0).elements) {
+        if (e.block == 1) {
+            QVERIFY(e.rect.right() <= fitted.page(0).body.right() + 0.5);
+            lines << e.text;
+        }
+    }
+    QCOMPARE(lines, QStringList{row});
+    QVERIFY(fitted.font(Role::Body).pixelSize() <
+            ReportLayout(ReportDocument{}).font(Role::Body).pixelSize());
+    QCOMPARE(fitted.font(Role::Heading), ReportLayout(ReportDocument{}).font(Role::Heading));
+
+    doc.fitLines = false;
+    int wrapped = 0;
+    for (const ReportElement& e : ReportLayout(doc).page(0).elements)
+        wrapped += e.block == 1;
+    QVERIFY(wrapped > 1);
 }
 
 QTEST_MAIN(TestReportLayout)

@@ -1,4 +1,5 @@
 #include "exercises/Paper.h"
+#include "exercises/PaperFile.h"
 #include "shell/Gbk.h"
 
 #include <QtTest>
@@ -20,6 +21,8 @@ private slots:
     void marking_data();
     void marking();
     void summary();
+    void saveFormat_data();
+    void saveFormat();
 };
 
 namespace {
@@ -302,6 +305,26 @@ void TestPaper::summary() {
     QCOMPARE(
         Paper::summary(10, 7, QStringLiteral("  <1>:3  <2>:5")),
         QStringLiteral("本次测试中，共出题10道,做对7道,做错3道。\r本次出题的答案如下：\r  <1>:3  <2>:5"));
+}
+
+void TestPaper::saveFormat_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("txt by the text filter") << QStringLiteral("/tmp/a.txt") << 2 << true;
+    QTest::newRow("txt whatever the filter") << QStringLiteral("/tmp/a.TXT") << 0 << true;
+    QTest::newRow("doc") << QStringLiteral("/tmp/a.doc") << 0 << false;
+    QTest::newRow("rtf under the text filter") << QStringLiteral("/tmp/a.rtf") << 2 << false;
+    QTest::newRow("no extension, text filter") << QStringLiteral("/tmp/试卷") << 2 << true;
+    QTest::newRow("no extension, Word filter") << QStringLiteral("/tmp/试卷") << 0 << false;
+    QTest::newRow("other extension, WordPad filter") << QStringLiteral("/tmp/a.b") << 1 << false;
+}
+
+void TestPaper::saveFormat() {
+    QFETCH(QString, file);
+    QFETCH(int, filter);
+    QFETCH(bool, plain);
+    QCOMPARE(PaperFile::formatFor(file, filter) == PaperFile::Format::PlainText, plain);
 }
 
 QTEST_APPLESS_MAIN(TestPaper)

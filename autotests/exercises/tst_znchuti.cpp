@@ -1,4 +1,7 @@
+#include "ReadBack.h"
 #include "TestApp.h"
+#include "controls/ReportExport.h"
+#include "controls/ReportLayout.h"
 #include "controls/TImage.h"
 #include "exercises/ByteGridText.h"
 #include "exercises/UShijuanSet.h"
@@ -36,6 +39,10 @@ private slots:
     void restoreDefaults();
     void settingsDialogGoesWithTheWindow();
     void printingLeavesTheClipboardAlone();
+    void printedPaperReadsBack_data();
+    void printedPaperReadsBack();
+    void savedRichTextReadsBack_data();
+    void savedRichTextReadsBack();
     void savesPlainTextForTxt();
     void failedSaveSaysSo();
 };
@@ -430,12 +437,15 @@ void TestPaperWindow::printingLeavesTheClipboardAlone() {
     Window w;
     QGuiApplication::clipboard()->setText(QStringLiteral("孩子自己的笔记"));
     w.generate({w.f->cbjiafa});
-    const ReportDocument doc = w.f->printDocument();
     w.f->imgprintClick();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("孩子自己的笔记"));
 
+    QCOMPARE(w.t.reports->shown.size(), 1);
+    const ReportDocument& doc = w.t.reports->shown.first();
     QCOMPARE(doc.title, QStringLiteral("100以内的加法"));
     QCOMPARE(doc.subtitle, QStringLiteral("班级：____  姓名：____  得分：____"));
+    QCOMPARE(doc.lineSpacing, 2);
+    QVERIFY(doc.boldText);
     QCOMPARE(doc.blocks.size(), 12);
     QCOMPARE(doc.blocks[0].kind, ReportBlock::Kind::Heading);
     QCOMPARE(doc.blocks[0].text, QStringLiteral("一、单步计算"));
@@ -443,6 +453,99 @@ void TestPaperWindow::printingLeavesTheClipboardAlone() {
     QCOMPARE(doc.blocks[7].text, QStringLiteral("二、连加运算"));
     QCOMPARE(doc.blocks[1].kind, ReportBlock::Kind::Line);
     QCOMPARE(doc.blocks[1].text, QStringLiteral("    ") + w.f->itemLabels[0]->text());
+}
+
+// The printed paper, read back from its PDF, holds the title, the header
+// fields, the headings and every row of items, each row on one line.
+void TestPaperWindow::printedPaperReadsBack_data() {
+    QTest::addColumn<int>("range");
+    QTest::newRow("100以内") << 2;
+    QTest::newRow("不限制") << int(Paper::UnlimitedRange);
+}
+
+void TestPaperWindow::printedPaperReadsBack() {
+    QFETCH(int, range);
+    Window w;
+    w.f->cmbyunsuan->setCurrentIndex(range);
+    w.generate({w.f->cbjiafa, w.f->cbjianfa, w.f->cbchengfa, w.f->cbchufa}, 5, true);
+    w.f->imgprintClick();
+    QCOMPARE(w.t.reports->shown.size(), 1);
+    const ReportDocument doc = w.t.reports->shown.first();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("paper.pdf"));
+    QVERIFY(ReportExport::savePdf(ReportLayout(doc), file));
+    bool ok = false;
+    const QString text = ReadBack::pdfText(file, &ok);
+    QVERIFY2(ok, "pdftotext failed");
+
+    QStringList read;
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    static const QRegularExpression footer(QStringLiteral("^第\\d+页$"));
+    for (int p = 0; p < pages.size(); ++p) {
+        QStringList lines;
+        for (const QString& l : pages[p].split(QLatin1Char('\n')))
+            if (!l.simplified().isEmpty())
+                lines << l.simplified();
+        if (lines.isEmpty())
+            continue;
+        QCOMPARE(lines.takeFirst(), doc.title.simplified());
+        if (p == 0)
+            QCOMPARE(lines.takeFirst(), doc.subtitle.simplified());
+        QVERIFY(footer.match(lines.takeLast()).hasMatch());
+        read += lines;
+    }
+    QStringList expected;
+    for (const Paper::Line& l : w.f->RichEdit1)
+        expected << l.text.simplified();
+    QCOMPARE(read, expected);
+    QCOMPARE(expected.size(), 50);
+}
+
+// ".doc" and ".rtf" are rich text, read back by another program line by line.
+void TestPaperWindow::savedRichTextReadsBack_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filter");
+    QTest::newRow("doc") << QStringLiteral("试卷.doc") << 0;
+    QTest::newRow("rtf") << QStringLiteral("试卷.rtf") << 1;
+    QTest::newRow("no extension, WordPad filter") << QStringLiteral("试卷") << 1;
+    QTest::newRow("rtf name, text filter") << QStringLiteral("试卷.rtf") << 2;
+}
+
+void TestPaperWindow::savedRichTextReadsBack() {
+    QFETCH(QString, name);
+    QFETCH(int, filter);
+    Window w;
+    w.f->cmbyunsuan->setCurrentIndex(Paper::UnlimitedRange);
+    w.generate({w.f->cbjiafa, w.f->cbjianfa, w.f->cbchengfa, w.f->cbchufa}, 5, true);
+    Tfrmshijuanset* d = w.settings();
+    d->cbshijian->setChecked(true);
+    d->imgsaveClick();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(name);
+    w.t.dialogs->files.enqueue(file);
+    w.t.dialogs->fileFilterIndex = filter;
+    w.f->imgsaveClick();
+    QVERIFY(w.t.dialogs->boxes.isEmpty());
+
+    QFile raw(file);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    const QByteArray rtf = raw.readAll();
+    QVERIFY(rtf.startsWith("{\\rtf1"));
+    QVERIFY(rtf.contains("\\ansicpg936"));
+    QVERIFY(rtf.contains("\\slmult1")); // double spacing
+    QVERIFY(rtf.contains("(      )"));  // the blanks keep their spaces
+
+    bool ok = false;
+    QStringList read = ReadBack::rtfLines(file, &ok);
+    QVERIFY2(ok, "unrtf failed");
+    read.removeAll(QString());
+    QStringList expected{w.f->lblName->text(), QStringLiteral("班级：____ 姓名：____ 得分：____ 时间：____")};
+    for (const Paper::Line& l : w.f->RichEdit1)
+        expected << l.text.simplified();
+    for (QString& l : read)
+        l = l.simplified();
+    QCOMPARE(read, expected);
+    QVERIFY(!read.join(QString()).contains(QStringLiteral("<1>")));
 }
 
 // The ".txt" choice writes plain text: title, header fields, headings and

@@ -31,6 +31,9 @@ struct ReportDocument {
     // paper asks for bold, double-spaced lines.
     qreal lineSpacing = 1; // 2 = double spacing
     bool boldText = false;
+    // Plain lines wider than the page make the body text smaller instead of
+    // wrapping (a generated paper keeps each row of items on one line).
+    bool fitLines = false;
     QColor textColour = Qt::black;
     bool isEmpty() const { return blocks.isEmpty(); }
 };

@@ -101,6 +101,7 @@ QFont ReportLayout::font(ReportElement::Role role) const {
         break;
     case ReportElement::Role::Body:
         bold = m_doc.boldText;
+        size *= m_bodyScale;
         break;
     case ReportElement::Role::Footer:
         size = 9;
@@ -292,6 +293,18 @@ ReportLayout::ReportLayout(const ReportDocument& doc, const QPageLayout& page)
                        m_pageSize.height() - points(margins.top() + margins.bottom()));
     if (m_doc.isEmpty() || m_content.width() <= 0 || m_content.height() <= 0)
         return; // nothing is printed for an empty document
+
+    if (m_doc.fitLines) {
+        const QFontMetricsF body(font(ReportElement::Role::Body));
+        qreal widest = 0;
+        for (const ReportBlock& b : m_doc.blocks) {
+            if (b.kind == ReportBlock::Kind::Line)
+                widest = std::max(widest, body.horizontalAdvance(b.text));
+        }
+        // A little room for the rounding of the smaller font's size.
+        if (widest > m_content.width())
+            m_bodyScale = m_content.width() / widest * 0.98;
+    }
 
     // Question texts line up after the widest number.
     const QFontMetricsF numbers(font(ReportElement::Role::Number));

@@ -104,6 +104,7 @@ private:
     QSizeF m_pageSize;
     QRectF m_content; // the page inside its margins
     qreal m_numberColumn = 0;
+    qreal m_bodyScale = 1;     // below 1 when the document's lines must fit the page
     qreal m_pictureHeight = 0; // the tallest a picture may be
     QList<ReportPage> m_pages;
     QStringList m_paragraphs;                          // full texts, by paragraph number

@@ -1,9 +1,12 @@
 #include "PaperFile.h"
 
 #include "controls/RtfWriter.h"
+#include "shell/Gbk.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cmath>
 
 namespace PaperFile {
 
@@ -29,8 +32,14 @@ QByteArray richText(const QString& title, const QString& fields, const QList<Pap
     w.paragraph(fields, centred);
     // The paper's own lines: 宋体 bold, double spaced, their spaces kept so the
     // items line up.
+    // A row wider than the page (A4, 2 cm margins: 170 mm) gets a smaller
+    // size rather than wrapping; half-width characters are half an em.
+    int widest = 0;
+    for (const Paper::Line& l : lines)
+        widest = qMax(widest, Gbk::GbkWidth(l.text));
+    const qreal pageWidth = 170 / 25.4 * 72;
     RtfWriter::Format body;
-    body.pointSize = 11.25;
+    body.pointSize = widest > 0 ? qMin(11.25, std::floor(pageWidth / (widest / 2.0) * 4) / 4) : 11.25;
     body.bold = true;
     body.lineSpacing = 2;
     for (const Paper::Line& l : lines)

@@ -555,6 +555,7 @@ ReportDocument Tfrmznchuti::printDocument() const {
     // As on the sheet: bold lines, double spaced.
     doc.lineSpacing = 2;
     doc.boldText = true;
+    doc.fitLines = true;
     for (const Paper::Line& l : RichEdit1) {
         ReportBlock b;
         b.kind = l.heading ? ReportBlock::Kind::Heading : ReportBlock::Kind::Line;
