@@ -41,6 +41,17 @@ QPainterPath rounded(const QRectF& r, qreal radius) {
     return path;
 }
 
+void bannerBand(QPainter& p, const QRectF& r) {
+    QLinearGradient band(r.topLeft(), r.bottomLeft());
+    band.setColorAt(0, banner());
+    band.setColorAt(1, bannerLight());
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(band);
+    p.drawRect(r);
+    p.restore();
+}
+
 void sky(QPainter& p, const QRectF& r) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, skyTop());

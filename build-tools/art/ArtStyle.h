@@ -27,6 +27,8 @@ QColor accent(int i); // group colours: 0 orange, 1 green, 2 purple, 3 teal, 4 p
 QImage canvas(int w, int h, bool transparent = true);
 QPainterPath rounded(const QRectF& r, qreal radius);
 
+// The dark title band (banner() to bannerLight(), top to bottom) over a rectangle.
+void bannerBand(QPainter& p, const QRectF& r);
 // Sky gradient with soft clouds.
 void sky(QPainter& p, const QRectF& r);
 // A rounded card with a soft shadow.

@@ -12,12 +12,8 @@ namespace {
 
 // A title band across the top of a window.
 void titleBand(QPainter& p, int width, int height, const QString& title, const QString& subtitle = {}) {
-    QLinearGradient band(0, 0, 0, height);
-    band.setColorAt(0, banner());
-    band.setColorAt(1, bannerLight());
+    bannerBand(p, QRectF(0, 0, width, height));
     p.setPen(Qt::NoPen);
-    p.setBrush(band);
-    p.drawRect(QRectF(0, 0, width, height));
     p.setBrush(QColor(255, 255, 255, 40));
     p.drawRect(QRectF(0, height - 4, width, 4));
     outlinedText(p, QRectF(22, 0, 300, height), Qt::AlignLeft | Qt::AlignVCenter, title, font(Kai, 28, true),

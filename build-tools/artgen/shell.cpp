@@ -97,12 +97,8 @@ bool paintHub(const QString& dataDir) {
         QPainter p(&bg);
         p.setRenderHint(QPainter::Antialiasing);
         sky(p, QRectF(0, 0, 900, 675));
-        QLinearGradient band(0, 0, 0, 128);
-        band.setColorAt(0, banner());
-        band.setColorAt(1, bannerLight());
+        bannerBand(p, QRectF(0, 0, 900, 128));
         p.setPen(Qt::NoPen);
-        p.setBrush(band);
-        p.drawRect(QRectF(0, 0, 900, 128));
         numberConfetti(p, QRectF(0, 0, 900, 128), 3, 38);
         // A wavy lower edge for the title band.
         QPainterPath wave;

@@ -13,12 +13,8 @@ namespace {
 
 // The dark title band across the top of a window, with its title.
 void titleBand(QPainter& p, qreal width, qreal height, const QString& title, const QString& subtitle = {}) {
-    QLinearGradient band(0, 0, 0, height);
-    band.setColorAt(0, banner());
-    band.setColorAt(1, bannerLight());
+    bannerBand(p, QRectF(0, 0, width, height));
     p.setPen(Qt::NoPen);
-    p.setBrush(band);
-    p.drawRect(QRectF(0, 0, width, height));
     // A little medal with a tick: the test windows' sign.
     const QRectF medal(16, (height - 38) / 2, 38, 38);
     QRadialGradient g(medal.center() - QPointF(6, 6), 30);

@@ -173,12 +173,8 @@ void squaredCard(QPainter& p, const QRectF& r, qreal radius) {
 }
 
 void titleBand(QPainter& p, int w, int h) {
-    QLinearGradient band(0, 0, 0, h);
-    band.setColorAt(0, banner());
-    band.setColorAt(1, bannerLight());
+    bannerBand(p, QRectF(0, 0, w, h));
     p.setPen(Qt::NoPen);
-    p.setBrush(band);
-    p.drawRect(QRectF(0, 0, w, h));
     QPainterPath wave;
     wave.moveTo(0, h - 6);
     for (int x = 0; x <= w; x += 50)

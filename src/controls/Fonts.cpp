@@ -42,3 +42,11 @@ QStringList ScreenFontNames() {
             names << f;
     return names;
 }
+
+QFont PixelFont(const QString& family, int pixelSize, bool bold, bool italic) {
+    QFont f(family);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}

@@ -9,3 +9,8 @@ void InstallFontSubstitutions();
 // The fonts a font box offers: the Windows names the program maps, then every
 // installed family.
 QStringList ScreenFontNames();
+
+#include <QFont>
+
+// A font by its Windows name and pixel size, as the windows describe theirs.
+QFont PixelFont(const QString& family, int pixelSize, bool bold = false, bool italic = false);

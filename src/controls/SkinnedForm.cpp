@@ -5,17 +5,34 @@
 #include "shell/App.h"
 
 #include <QFileInfo>
-#include <QMouseEvent>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QPainterPath>
+#include <QScreen>
 #include <QWindow>
 
-QColor BgrColor(qint32 bgr) { return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff); }
-qint32 ToBgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
+                  const QColor& colour, Qt::Alignment align, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setFont(font);
+    l->setAlignment(align);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    return l;
+}
 
-SkinnedForm::SkinnedForm(App& a, const QString& className, QSize clientSize, QSize cornerEllipse, QWidget* parent)
+QColor BgrColor(qint32 bgr) {
+    return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff);
+}
+qint32 ToBgr(const QColor& c) {
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+SkinnedForm::SkinnedForm(App& a, const QString& className, QSize clientSize, QSize cornerEllipse,
+                         QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), app(a), m_className(className),
       m_corner(cornerEllipse) {
     setObjectName(className.mid(1)); // the form variable drops the leading T
@@ -65,9 +82,18 @@ void SkinnedForm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
 }
 
-QPixmap SkinnedForm::skinPicture(const QString& name) const {
+QString SkinnedForm::comboArrowRule() const {
     const QString file =
-        app.path(QStringLiteral("DATA\\skin\\") + m_className + QLatin1Char('\\') + name + QStringLiteral(".png"));
+        app.path(QStringLiteral("DATA\\skin\\") + m_className + QStringLiteral("\\arrow.png"));
+    if (!QFileInfo(file).isFile())
+        return {};
+    return QStringLiteral("QComboBox::down-arrow { image: url(\"%1\"); width: 12px; height: 8px; }")
+        .arg(file);
+}
+
+QPixmap SkinnedForm::skinPicture(const QString& name) const {
+    const QString file = app.path(QStringLiteral("DATA\\skin\\") + m_className + QLatin1Char('\\') + name +
+                                  QStringLiteral(".png"));
     if (!QFileInfo(file).isFile())
         return {};
     return QPixmap(file);
@@ -83,8 +109,8 @@ TImage* SkinnedForm::picture(const QString& name, const QRect& geometry, QWidget
     return img;
 }
 
-TImage* SkinnedForm::imageButton(const QString& name, int tag, QPoint pos, const QString& hint, QWidget* parent,
-                                 QSize size) {
+TImage* SkinnedForm::imageButton(const QString& name, int tag, QPoint pos, const QString& hint,
+                                 QWidget* parent, QSize size) {
     QWidget* host = parent ? parent : this;
     const int siblings = tag == -1 ? 1 : tag == -2 ? 2 : tag == -3 ? 3 : tag == -4 ? 3 : tag == -5 ? 2 : 4;
     QList<QPixmap> pics;
@@ -132,12 +158,17 @@ TImage* SkinnedForm::imageButton(const QString& name, int tag, QPoint pos, const
 
 TImage* SkinnedForm::sibling(TImage* button, int k) const {
     QWidget* parent = button->parentWidget();
-    return parent ? parent->findChild<TImage*>(button->objectName() + QString::number(k), Qt::FindDirectChildrenOnly)
+    return parent ? parent->findChild<TImage*>(button->objectName() + QString::number(k),
+                                               Qt::FindDirectChildrenOnly)
                   : nullptr;
 }
 
-void SkinnedForm::buttonDown(TImage* button) { SwapImageState(button, QStringLiteral("MVDown")); }
-void SkinnedForm::buttonUp(TImage* button) { SwapImageState(button, QStringLiteral("MVUp")); }
+void SkinnedForm::buttonDown(TImage* button) {
+    SwapImageState(button, QStringLiteral("MVDown"));
+}
+void SkinnedForm::buttonUp(TImage* button) {
+    SwapImageState(button, QStringLiteral("MVUp"));
+}
 
 void SkinnedForm::makeBackground(TImage* background) {
     m_background = background;

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class App;
+class QLabel;
 class TImage;
 
 // The base of every window: borderless, with a rounded window region, dragged by
@@ -40,6 +41,8 @@ public:
     // Puts the window at a given place; without it the window is centred on the
     // screen when first shown.
     void place(QPoint topLeft);
+    // A style rule giving drop-down lists the arrow drawn for this window, if any.
+    QString comboArrowRule() const;
 
     // Per-button mouse routing; forms override to add their own steps.
     virtual void buttonDown(TImage* button);
@@ -60,6 +63,11 @@ private:
     bool m_manualDrag = false;
     bool m_placed = false;
 };
+
+// A transparent label in the given font and colour.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
+                  const QColor& colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
+                  const QString& text = {});
 
 // Windows name their colours as 0x00BBGGRR integers.
 QColor BgrColor(qint32 bgr);

@@ -1,6 +1,7 @@
 #include "UShijuanSet.h"
 
 #include "Paper.h"
+#include "controls/Fonts.h"
 #include "controls/TImage.h"
 #include "platform/Cursors.h"
 #include "platform/Dialogs.h"
@@ -15,17 +16,11 @@
 #include <QPushButton>
 
 namespace {
-QFont makeFont(const char* family, int px, bool bold) {
-    QFont f(QString::fromUtf8(family));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
 
 QLabel* note(QWidget* parent, const QString& text, QPoint at, const QColor& colour) {
     auto* l = new QLabel(text, parent);
     l->move(at);
-    l->setFont(makeFont("宋体", 12, false));
+    l->setFont(PixelFont("宋体", 12, false));
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, colour);
     l->setPalette(pal);
@@ -37,7 +32,7 @@ QLabel* note(QWidget* parent, const QString& text, QPoint at, const QColor& colo
 Tfrmshijuanset::Tfrmshijuanset(App& a, Tfrmznchuti* paper)
     : SkinnedForm(a, QStringLiteral("Tfrmshijuanset"), {550, 400}, {32, 26}, paper), m_paper(paper) {
     setWindowTitle(QStringLiteral("试卷设置"));
-    setFont(makeFont("宋体", 12, false));
+    setFont(PixelFont("宋体", 12, false));
     setModal(true);
 
     Image1 = picture(QStringLiteral("Image1"), QRect(0, 0, 550, 400));
@@ -73,7 +68,7 @@ Tfrmshijuanset::Tfrmshijuanset(App& a, Tfrmznchuti* paper)
         auto* area = new QLabel(this);
         area->setObjectName(QString::fromLatin1(f.area));
         area->setGeometry(f.at.x() + 20, f.at.y() - 3, f.tag == 0 ? 76 : 84, 24);
-        area->setFont(makeFont("黑体", 16, true));
+        area->setFont(PixelFont("黑体", 16, true));
         area->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         QPalette pal = area->palette();
         pal.setColor(QPalette::WindowText, QColor(128, 0, 128));

@@ -2,6 +2,7 @@
 
 #include "ByteGridText.h"
 #include "DrillRules.h"
+#include "controls/Fonts.h"
 #include "controls/TImage.h"
 #include "platform/Cursors.h"
 #include "platform/Dialogs.h"
@@ -19,33 +20,11 @@
 #include <QLineEdit>
 #include <QPainter>
 
-namespace {
-
-QFont makeFont(const char* family, int px, bool bold, bool italic = false) {
-    QFont f(QString::fromUtf8(family));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& r, const QFont& f,
-              const QColor& colour) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(r);
-    l->setFont(f);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
-    return l;
-}
-
-} // namespace
+namespace {} // namespace
 
 Tfrmkousuan::Tfrmkousuan(App& a) : SkinnedForm(a, QStringLiteral("Tfrmkousuan"), {900, 675}, {20, 20}) {
     setWindowTitle(QStringLiteral("疯狂算术"));
-    setFont(makeFont("宋体", 12, false));
+    setFont(PixelFont("宋体", 12, false));
 
     imgbg = picture(QStringLiteral("imgbg"), QRect(0, 0, 900, 675));
     makeBackground(imgbg);
@@ -53,7 +32,7 @@ Tfrmkousuan::Tfrmkousuan(App& a) : SkinnedForm(a, QStringLiteral("Tfrmkousuan"),
     cmbgrade = new QComboBox(this);
     cmbgrade->setObjectName(QStringLiteral("cmbgrade"));
     cmbgrade->setGeometry(210, 118, 118, 30);
-    cmbgrade->setFont(makeFont("宋体", 16, true));
+    cmbgrade->setFont(PixelFont("宋体", 16, true));
     cmbgrade->setStyleSheet(QStringLiteral("QComboBox { color: blue; }"));
     cmbgrade->addItems(DrillSources::gradeTexts());
     cmbgrade->setCursor(a.cursors().cursor(1));
@@ -70,7 +49,7 @@ Tfrmkousuan::Tfrmkousuan(App& a) : SkinnedForm(a, QStringLiteral("Tfrmkousuan"),
     txttopic = new ByteGridText(18, this);
     txttopic->setObjectName(QStringLiteral("txttopic"));
     txttopic->setGeometry(75, 253, 716, 57);
-    txttopic->setFont(makeFont("黑体", 35, true));
+    txttopic->setFont(PixelFont("黑体", 35, true));
     txttopic->setToolTip(QStringLiteral("双击题目，可以复制本题。"));
 
     imgpd = picture(QStringLiteral("imgpd"), QRect(593, 279, 115, 73));
@@ -80,7 +59,7 @@ Tfrmkousuan::Tfrmkousuan(App& a) : SkinnedForm(a, QStringLiteral("Tfrmkousuan"),
     txtkey->setObjectName(QStringLiteral("txtkey"));
     txtkey->setGeometry(0, 256, 106, 32);
     txtkey->setFrame(false);
-    txtkey->setFont(makeFont("黑体", 33, true));
+    txtkey->setFont(PixelFont("黑体", 33, true));
     txtkey->setAlignment(Qt::AlignCenter);
     txtkey->setCursor(a.cursors().cursor(3));
     {
@@ -116,23 +95,28 @@ Tfrmkousuan::Tfrmkousuan(App& a) : SkinnedForm(a, QStringLiteral("Tfrmkousuan"),
     m_keyCodes.insert(imgclear, Qt::Key_Clear);
     m_keyCodes.insert(imgbreak, Qt::Key_Backspace);
 
-    lbltotal = label(this, "lbltotal", QStringLiteral("0"), QRect(51, 166, 100, 30),
-                     makeFont("黑体", 24, false), Qt::red);
-    lblcount = label(this, "lblcount", QStringLiteral("0"), QRect(752, 70, 90, 26),
-                     makeFont("黑体", 24, true, true), Qt::blue);
-    lblright = label(this, "lblright", QStringLiteral("0"), QRect(752, 94, 90, 26),
-                     makeFont("黑体", 24, true, true), QColor(0, 255, 0));
-    lblwrong = label(this, "lblwrong", QStringLiteral("0"), QRect(752, 118, 90, 26),
-                     makeFont("黑体", 24, true, true), Qt::red);
+    lbltotal =
+        MakeLabel(this, QStringLiteral("lbltotal"), QRect(51, 166, 100, 30), PixelFont("黑体", 24, false),
+                  Qt::red, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
+    lblcount =
+        MakeLabel(this, QStringLiteral("lblcount"), QRect(752, 70, 90, 26), PixelFont("黑体", 24, true, true),
+                  Qt::blue, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
+    lblright =
+        MakeLabel(this, QStringLiteral("lblright"), QRect(752, 94, 90, 26), PixelFont("黑体", 24, true, true),
+                  QColor(0, 255, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
+    lblwrong = MakeLabel(this, QStringLiteral("lblwrong"), QRect(752, 118, 90, 26),
+                         PixelFont("黑体", 24, true, true), Qt::red, Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("0"));
 
     imgstate = picture(QStringLiteral("imgstate"), QRect(127, 608, 0, 32));
-    lblper = label(this, "lblper", QStringLiteral("0%"), QRect(352, 610, 60, 28), makeFont("黑体", 18, true),
-                   Qt::red);
+    lblper = MakeLabel(this, QStringLiteral("lblper"), QRect(352, 610, 60, 28), PixelFont("黑体", 18, true),
+                       Qt::red, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0%"));
     lblper->setAlignment(Qt::AlignCenter);
-    Label1 = label(this, "Label1", QStringLiteral("用时:    秒"), QRect(614, 611, 90, 24),
-                   makeFont("黑体", 16, false), Qt::white);
-    lbltime = label(this, "lbltime", QStringLiteral("0"), QRect(651, 610, 32, 24),
-                    makeFont("黑体", 16, false), Qt::white);
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), QRect(614, 611, 90, 24), PixelFont("黑体", 16, false),
+                       Qt::white, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("用时:    秒"));
+    lbltime =
+        MakeLabel(this, QStringLiteral("lbltime"), QRect(651, 610, 32, 24), PixelFont("黑体", 16, false),
+                  Qt::white, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
     lbltime->setAlignment(Qt::AlignCenter);
 
     txtcopy = new QLineEdit(this);

@@ -3,6 +3,7 @@
 #include "ByteGridText.h"
 #include "PaperFile.h"
 #include "UShijuanSet.h"
+#include "controls/Fonts.h"
 #include "controls/ReportPreview.h"
 #include "controls/TImage.h"
 #include "platform/Cursors.h"
@@ -26,13 +27,6 @@
 
 namespace {
 
-QFont makeFont(const char* family, int px, bool bold) {
-    QFont f(QString::fromUtf8(family));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
 void setTextColour(QWidget* w, const QColor& c) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, c);
@@ -52,7 +46,7 @@ const QString kPrompt = QStringLiteral("请选择相应的试卷类型，然后�
 Tfrmznchuti::Tfrmznchuti(App& a) : SkinnedForm(a, QStringLiteral("Tfrmznchuti"), {900, 675}, {36, 36}) {
     setWindowTitle(QStringLiteral("智能出题系统"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(makeFont("宋体", 12, false));
+    setFont(PixelFont("宋体", 12, false));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, BgrColor(10603492));
     setPalette(pal);
@@ -110,7 +104,7 @@ Tfrmznchuti::Tfrmznchuti(App& a) : SkinnedForm(a, QStringLiteral("Tfrmznchuti"),
         c->addItems(items);
         c->setCurrentIndex(current);
         c->setCursor(app.cursors().cursor(1));
-        c->setFont(makeFont("宋体", 14, true));
+        c->setFont(PixelFont("宋体", 14, true));
         return c;
     };
     cmbyunsuan = combo("cmbyunsuan", 163, Paper::rangeTexts(), Paper::DefaultRange);
@@ -147,14 +141,14 @@ Tfrmznchuti::Tfrmznchuti(App& a) : SkinnedForm(a, QStringLiteral("Tfrmznchuti"),
     lbltime->setObjectName(QStringLiteral("lbltime"));
     lbltime->setGeometry(620, 16, 60, 22);
     for (QLabel* l : {lbltimecap, lbltime}) {
-        l->setFont(makeFont("黑体", 15, true));
+        l->setFont(PixelFont("黑体", 15, true));
         setTextColour(l, Qt::white);
     }
 
     lblper = new QLabel(this);
     lblper->setObjectName(QStringLiteral("lblper"));
     lblper->setGeometry(16, 251, 673, 137);
-    lblper->setFont(makeFont("楷体_GB2312", 32, true));
+    lblper->setFont(PixelFont("楷体_GB2312", 32, true));
     lblper->setAlignment(Qt::AlignCenter);
     lblper->setWordWrap(true);
     setTextColour(lblper, Qt::red);
@@ -202,16 +196,16 @@ Tfrmznchuti::Tfrmznchuti(App& a) : SkinnedForm(a, QStringLiteral("Tfrmznchuti"),
 
     lblName = new QLabel(sheet);
     lblName->setObjectName(QStringLiteral("lblName"));
-    lblName->setFont(makeFont("黑体", 24, true));
+    lblName->setFont(PixelFont("黑体", 24, true));
     lblName->setAlignment(Qt::AlignCenter);
     lblminxi = new QLabel(sheet);
     lblminxi->setObjectName(QStringLiteral("lblminxi"));
-    lblminxi->setFont(makeFont("Tahoma", 16, true));
+    lblminxi->setFont(PixelFont("Tahoma", 16, true));
     lblminxi->setAlignment(Qt::AlignCenter);
     lblFirst = new QLabel(sheet);
     lblsecond = new QLabel(sheet);
     for (QLabel* h : {lblFirst, lblsecond}) {
-        h->setFont(makeFont("楷体_GB2312", 21, true));
+        h->setFont(PixelFont("楷体_GB2312", 21, true));
         h->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         h->resize(Paper::HeadingWidth, Paper::HeadingHeight);
         h->hide();
@@ -222,7 +216,7 @@ Tfrmznchuti::Tfrmznchuti(App& a) : SkinnedForm(a, QStringLiteral("Tfrmznchuti"),
     // The 100 items' controls: labels under boxes under marks.
     for (int i = 0; i < Paper::MaxItems; ++i) {
         auto* l = new ByteGridText(Paper::ByteWidth, sheet);
-        l->setFont(makeFont("宋体", 16, true));
+        l->setFont(PixelFont("宋体", 16, true));
         l->hide();
         itemLabels << l;
     }
@@ -230,7 +224,7 @@ Tfrmznchuti::Tfrmznchuti(App& a) : SkinnedForm(a, QStringLiteral("Tfrmznchuti"),
         auto* e = new QLineEdit(sheet);
         e->setObjectName(QStringLiteral("answer%1").arg(i + 1));
         e->setFrame(false);
-        e->setFont(makeFont("宋体", 16, true));
+        e->setFont(PixelFont("宋体", 16, true));
         e->resize(Paper::BoxWidth, kBoxHeight);
         e->setCursor(Qt::IBeamCursor);
         e->installEventFilter(this);
@@ -239,7 +233,7 @@ Tfrmznchuti::Tfrmznchuti(App& a) : SkinnedForm(a, QStringLiteral("Tfrmznchuti"),
     }
     for (int i = 0; i < Paper::MaxItems; ++i) {
         auto* m = new QLabel(sheet);
-        m->setFont(makeFont("宋体", 24, true));
+        m->setFont(PixelFont("宋体", 24, true));
         m->resize(Paper::MarkWidth, Paper::MarkHeight);
         m->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m->setAttribute(Qt::WA_TransparentForMouseEvents);

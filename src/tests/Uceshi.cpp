@@ -35,17 +35,6 @@ QFont pixelFont(const char* family, int px, bool bold = false) {
     return f;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& r, const QFont& f, const QColor& colour,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(r);
-    l->setFont(f);
-    l->setAlignment(align);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
-    return l;
-}
-
 StyledText::Style textStyle(const char* family, int px, const QColor& colour, bool bold, bool shadow) {
     return StyledText::makeStyle(QString::fromUtf8(family), px, colour, shadow, QColor(0, 0, 0, 90), bold);
 }
@@ -65,20 +54,20 @@ Tfrmceshi::Tfrmceshi(App& a) : SkinnedForm(a, QStringLiteral("Tfrmceshi"), {1024
     imgbg = picture(QStringLiteral("imgbg"), QRect(0, 0, 1024, 675));
     makeBackground(imgbg);
 
-    lblinfo = makeLabel(this, "lblinfo", QRect(236, 16, 430, 22), pixelFont("宋体", 14), Qt::yellow);
+    lblinfo = MakeLabel(this, "lblinfo", QRect(236, 16, 430, 22), pixelFont("宋体", 14), Qt::yellow);
     lblinfo->setText(QStringLiteral("小朋友，认真读题，仔细作答，做完记得检查哟！"));
-    lbltime = makeLabel(this, "lbltime", QRect(726, 14, 110, 26), pixelFont("宋体", 16, true), Qt::white);
+    lbltime = MakeLabel(this, "lbltime", QRect(726, 14, 110, 26), pixelFont("宋体", 16, true), Qt::white);
     lbltime->setText(QStringLiteral("00:00:00"));
-    lbltitleshow = makeLabel(this, "lbltitleshow", QRect(30, 64, 560, 26), pixelFont("宋体", 15, true),
+    lbltitleshow = MakeLabel(this, "lbltitleshow", QRect(30, 64, 560, 26), pixelFont("宋体", 15, true),
                              QColor(0, 0, 128));
     lbltitle =
-        makeLabel(this, "lbltitle", QRect(30, 64, 560, 26), pixelFont("宋体", 15, true), QColor(0, 0, 128));
+        MakeLabel(this, "lbltitle", QRect(30, 64, 560, 26), pixelFont("宋体", 15, true), QColor(0, 0, 128));
     lbltitle->hide();
     const QColor maroon(128, 0, 0);
-    lblcurrent = makeLabel(this, "lblcurrent", QRect(612, 60, 52, 32), pixelFont("黑体", 20, true), maroon,
+    lblcurrent = MakeLabel(this, "lblcurrent", QRect(612, 60, 52, 32), pixelFont("黑体", 20, true), maroon,
                            Qt::AlignCenter);
     lblcurrent->setText(QStringLiteral("0"));
-    lbltotal = makeLabel(this, "lbltotal", QRect(730, 60, 52, 32), pixelFont("黑体", 20, true), maroon,
+    lbltotal = MakeLabel(this, "lbltotal", QRect(730, 60, 52, 32), pixelFont("黑体", 20, true), maroon,
                          Qt::AlignCenter);
     lbltotal->setText(QStringLiteral("0"));
 
@@ -105,13 +94,13 @@ Tfrmceshi::Tfrmceshi(App& a) : SkinnedForm(a, QStringLiteral("Tfrmceshi"), {1024
     dbimg->setAttribute(Qt::WA_TranslucentBackground, false);
     dbimg->setAutoFillBackground(true);
     dbimg->setStyleSheet(QStringLiteral("background: white;"));
-    LabelShow = makeLabel(pnltop, "LabelShow", QRect(), pixelFont("楷体_GB2312", 21, true), maroon,
+    LabelShow = MakeLabel(pnltop, "LabelShow", QRect(), pixelFont("楷体_GB2312", 21, true), maroon,
                           Qt::AlignRight | Qt::AlignVCenter);
     layoutQuestionArea(0);
 
     // The answer area.
     lblname =
-        makeLabel(this, "lblname", QRect(60, 470, 420, 34), pixelFont("楷体_GB2312", 21, true), Qt::blue);
+        MakeLabel(this, "lblname", QRect(60, 470, 420, 34), pixelFont("楷体_GB2312", 21, true), Qt::blue);
     txtkey = new QPlainTextEdit(this);
     txtkey->setObjectName(QStringLiteral("txtkey"));
     txtkey->setGeometry(46, 458, 332, 196);
@@ -162,13 +151,13 @@ Tfrmceshi::Tfrmceshi(App& a) : SkinnedForm(a, QStringLiteral("Tfrmceshi"), {1024
     QLabel** items[] = {&lblitema, &lblitemb, &lblitemc, &lblitemd};
     for (int i = 0; i < 4; ++i) {
         const QChar c(u'a' + i);
-        *letters[i] = makeLabel(this, QStringLiteral("lb%1").arg(c).toLatin1().constData(), QRect(),
+        *letters[i] = MakeLabel(this, QStringLiteral("lb%1").arg(c).toLatin1().constData(), QRect(),
                                 letterFont, Qt::black);
         (*letters[i])->setText(QString(QChar(u'A' + i)) + QLatin1Char(':'));
         *radios[i] = new QRadioButton(this);
         (*radios[i])->setObjectName(QStringLiteral("rb%1").arg(c));
         m_choices->addButton(*radios[i], i);
-        *items[i] = makeLabel(this, QStringLiteral("lblitem%1").arg(c).toLatin1().constData(), QRect(),
+        *items[i] = MakeLabel(this, QStringLiteral("lblitem%1").arg(c).toLatin1().constData(), QRect(),
                               optionFont, Qt::black);
         (*items[i])->setWordWrap(true);
         (*items[i])->installEventFilter(this);
@@ -177,12 +166,12 @@ Tfrmceshi::Tfrmceshi(App& a) : SkinnedForm(a, QStringLiteral("Tfrmceshi"), {1024
     rbright = new QRadioButton(this);
     rbright->setObjectName(QStringLiteral("rbright"));
     rbright->setGeometry(110, 530, 17, 17);
-    lblright = makeLabel(this, "lblright", QRect(132, 512, 60, 52), markFont, Qt::black);
+    lblright = MakeLabel(this, "lblright", QRect(132, 512, 60, 52), markFont, Qt::black);
     lblright->setText(QStringLiteral("√"));
     rbwrong = new QRadioButton(this);
     rbwrong->setObjectName(QStringLiteral("rbwrong"));
     rbwrong->setGeometry(310, 530, 17, 17);
-    lblwrong = makeLabel(this, "lblwrong", QRect(332, 512, 60, 52), markFont, Qt::black);
+    lblwrong = MakeLabel(this, "lblwrong", QRect(332, 512, 60, 52), markFont, Qt::black);
     lblwrong->setText(QStringLiteral("×"));
     m_judge->addButton(rbright, 0);
     m_judge->addButton(rbwrong, 1);
@@ -221,7 +210,7 @@ Tfrmceshi::Tfrmceshi(App& a) : SkinnedForm(a, QStringLiteral("Tfrmceshi"), {1024
     pnlkeyok->setObjectName(QStringLiteral("pnlkeyok"));
     pnlkeyok->setGeometry(262, 170, 316, 158);
     pnlkeyok->setStyleSheet(QStringLiteral("QFrame#pnlkeyok { background: #3f78d0; border: none; }"));
-    auto* header = makeLabel(pnlkeyok, "lblfindtitle", QRect(12, 4, 250, 26),
+    auto* header = MakeLabel(pnlkeyok, "lblfindtitle", QRect(12, 4, 250, 26),
                              pixelFont("楷体_GB2312", 17, true), Qt::white);
     header->setText(QStringLiteral("查找指定的题目！"));
     imgkeyclose = picture(QStringLiteral("imgkeyclose"), QRect(284, 5, 24, 24), pnlkeyok);
@@ -238,7 +227,7 @@ Tfrmceshi::Tfrmceshi(App& a) : SkinnedForm(a, QStringLiteral("Tfrmceshi"), {1024
     pnlfind->setObjectName(QStringLiteral("pnlfind"));
     pnlfind->setGeometry(6, 34, 304, 118);
     pnlfind->setStyleSheet(QStringLiteral("QFrame#pnlfind { background: #fff8e1; border-radius: 6px; }"));
-    auto* prompt = makeLabel(pnlfind, "lblfind", QRect(14, 10, 270, 26), pixelFont("楷体_GB2312", 17, true),
+    auto* prompt = MakeLabel(pnlfind, "lblfind", QRect(14, 10, 270, 26), pixelFont("楷体_GB2312", 17, true),
                              QColor(60, 50, 70));
     prompt->setText(QStringLiteral("选择要查找的题号："));
     cmbfind = new FlatComboBox(pnlfind);

@@ -33,17 +33,6 @@ QFont pixelFont(const char* family, int px, bool bold = false) {
     return f;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& r, const QFont& f, const QColor& colour,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    l->setFont(f);
-    l->setAlignment(align);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
-    return l;
-}
-
 QFrame* makePanel(QWidget* parent, const QString& name, const QRect& r) {
     auto* p = new QFrame(parent);
     p->setObjectName(name);
@@ -72,17 +61,17 @@ Tfrmceshigo::Tfrmceshigo(App& a) : SkinnedForm(a, QStringLiteral("Tfrmceshigo"),
     makeBackground(Image1);
     Image1->installEventFilter(this);
 
-    lbltitle = makeLabel(this, QStringLiteral("lbltitle"), QRect(28, 62, 440, 28),
+    lbltitle = MakeLabel(this, QStringLiteral("lbltitle"), QRect(28, 62, 440, 28),
                          pixelFont("宋体", 16, true), Qt::red);
-    lbltime = makeLabel(this, QStringLiteral("lbltime"), QRect(88, 92, 160, 22), pixelFont("宋体", 15, true),
+    lbltime = MakeLabel(this, QStringLiteral("lbltime"), QRect(88, 92, 160, 22), pixelFont("宋体", 15, true),
                         QColor(0, 0, 128));
     lbltime->setText(QStringLiteral("(0:00:00)"));
     const QFont countFont = pixelFont("宋体", 16, true);
-    lbltol = makeLabel(this, QStringLiteral("lbltol"), QRect(82, 118, 44, 26), countFont, Qt::blue,
+    lbltol = MakeLabel(this, QStringLiteral("lbltol"), QRect(82, 118, 44, 26), countFont, Qt::blue,
                        Qt::AlignCenter);
-    lbltolright = makeLabel(this, QStringLiteral("lbltolright"), QRect(212, 118, 44, 26), countFont, Qt::blue,
+    lbltolright = MakeLabel(this, QStringLiteral("lbltolright"), QRect(212, 118, 44, 26), countFont, Qt::blue,
                             Qt::AlignCenter);
-    lbltolwrong = makeLabel(this, QStringLiteral("lbltolwrong"), QRect(342, 118, 44, 26), countFont, Qt::blue,
+    lbltolwrong = MakeLabel(this, QStringLiteral("lbltolwrong"), QRect(342, 118, 44, 26), countFont, Qt::blue,
                             Qt::AlignCenter);
 
     // Score digits: hundreds, tens, units.
@@ -154,7 +143,7 @@ Tfrmceshigo::Tfrmceshigo(App& a) : SkinnedForm(a, QStringLiteral("Tfrmceshigo"),
     dbimg->hide();
 
     pnlkeytxt = makePanel(this, QStringLiteral("pnlkeytxt"), QRect(14, 508, 510, 124));
-    txtkey = makeLabel(pnlkeytxt, QStringLiteral("txtkey"), QRect(16, 8, 480, 108),
+    txtkey = MakeLabel(pnlkeytxt, QStringLiteral("txtkey"), QRect(16, 8, 480, 108),
                        pixelFont("宋体", 32, true), Qt::blue);
     txtkey->setWordWrap(true);
     pnlkeychoice = makePanel(this, QStringLiteral("pnlkeychoice"), QRect(14, 508, 510, 124));
@@ -164,14 +153,14 @@ Tfrmceshigo::Tfrmceshigo(App& a) : SkinnedForm(a, QStringLiteral("Tfrmceshigo"),
     QLabel** items[] = {&lblitema, &lblitemb, &lblitemc, &lblitemd};
     for (int i = 0; i < 4; ++i) {
         const QChar c(u'a' + i);
-        *letters[i] = makeLabel(pnlkeychoice, QStringLiteral("lb%1").arg(c), QRect(),
+        *letters[i] = MakeLabel(pnlkeychoice, QStringLiteral("lb%1").arg(c), QRect(),
                                 pixelFont("宋体", 15, true), Qt::black);
         (*letters[i])->setText(QString(QChar(u'A' + i)));
         *radios[i] = new QRadioButton(pnlkeychoice);
         (*radios[i])->setObjectName(QStringLiteral("rb%1").arg(c));
         (*radios[i])->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_choices->addButton(*radios[i], i);
-        *items[i] = makeLabel(pnlkeychoice, QStringLiteral("lblitem%1").arg(c), QRect(),
+        *items[i] = MakeLabel(pnlkeychoice, QStringLiteral("lblitem%1").arg(c), QRect(),
                               pixelFont("宋体", 15), Qt::black);
         (*items[i])->setWordWrap(true);
     }

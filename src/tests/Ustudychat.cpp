@@ -22,17 +22,6 @@ QFont pixelFont(const char* family, int px, bool bold = false) {
     return f;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& r, const QFont& f,
-                  const QColor& colour) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
-    return l;
-}
-
 } // namespace
 
 Tfrmstudychart::Tfrmstudychart(App& a, QWidget* parent)
@@ -49,7 +38,7 @@ Tfrmstudychart::Tfrmstudychart(App& a, QWidget* parent)
 
     const QFont captionFont = pixelFont("宋体", 14, true);
     const QColor ink(60, 50, 70);
-    Label4 = makeLabel(this, QStringLiteral("Label4"), QRect(512, 70, 96, 26), captionFont, ink);
+    Label4 = MakeLabel(this, QStringLiteral("Label4"), QRect(512, 70, 96, 26), captionFont, ink);
     Label4->setText(QStringLiteral("查看内容："));
     cmbtest = new FlatComboBox(this);
     cmbtest->setObjectName(QStringLiteral("cmbtest"));
@@ -57,7 +46,7 @@ Tfrmstudychart::Tfrmstudychart(App& a, QWidget* parent)
     cmbtest->setFont(pixelFont("宋体", 14));
     cmbtest->addItems(ScoreChart::choices());
 
-    lblabout = makeLabel(this, QStringLiteral("lblabout"), QRect(32, 114, 620, 26),
+    lblabout = MakeLabel(this, QStringLiteral("lblabout"), QRect(32, 114, 620, 26),
                          pixelFont("宋体", 16, true), QColor(128, 0, 0));
 
     // The chart: scores 0 … 100 over the results 1 … 10.
@@ -107,11 +96,11 @@ Tfrmstudychart::Tfrmstudychart(App& a, QWidget* parent)
 
     // The details of one result.
     auto caption = [&](const char* name, int x, int y) {
-        return makeLabel(this, QString::fromLatin1(name), QRect(x, y, 96, 26), captionFont,
+        return MakeLabel(this, QString::fromLatin1(name), QRect(x, y, 96, 26), captionFont,
                          QColor(0, 0, 128));
     };
     auto value = [&](const char* name, int x, int y, int w = 170, int h = 26) {
-        return makeLabel(this, QString::fromLatin1(name), QRect(x, y, w, h), pixelFont("宋体", 15, true),
+        return MakeLabel(this, QString::fromLatin1(name), QRect(x, y, w, h), pixelFont("宋体", 15, true),
                          ink);
     };
     Label1 = caption("Label1", 40, 484);

@@ -1,6 +1,7 @@
 #include "Udatecn.h"
 
 #include "DatecnText.h"
+#include "controls/Fonts.h"
 #include "controls/StyledText.h"
 #include "controls/TImage.h"
 #include "platform/Clock.h"
@@ -12,13 +13,6 @@
 #include <QLineEdit>
 
 namespace {
-
-QFont makeFont(const QString& family, int px, bool bold) {
-    QFont f(family);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
 
 QComboBox* combo(QWidget* parent, const QString& name, const QRect& geometry, bool editable, int maxLength) {
     auto* c = new QComboBox(parent);
@@ -42,22 +36,12 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
     return l;
 }
 
-// The drawn arrow of the drop-down lists, when the skin has one.
-QString comboArrowRule(const SkinnedForm& form) {
-    const QString file =
-        form.app.path(QStringLiteral("DATA\\skin\\") + form.className() + QStringLiteral("\\arrow.png"));
-    if (!QFileInfo(file).isFile())
-        return {};
-    return QStringLiteral("QComboBox::down-arrow { image: url(\"%1\"); width: 12px; height: 8px; }")
-        .arg(file);
-}
-
 } // namespace
 
 Tfrmdatecn::Tfrmdatecn(App& a, QWidget* parent)
     : SkinnedForm(a, QStringLiteral("Tfrmdatecn"), {650, 450}, {28, 28}, parent) {
     setWindowTitle(QStringLiteral("农历查询"));
-    setFont(makeFont(QStringLiteral("宋体"), 14, false));
+    setFont(PixelFont(QStringLiteral("宋体"), 14, false));
     setStyleSheet(
         QStringLiteral(
             "QComboBox { background: #fffdf5; border: 1px solid #8fb8e0; border-radius: 4px; padding: 0 2px "
@@ -67,7 +51,7 @@ Tfrmdatecn::Tfrmdatecn(App& a, QWidget* parent)
             "QComboBox QAbstractItemView { background: #fffdf5; selection-background-color: #ffd98a;"
             " selection-color: #5a2d00; }"
             "QLabel { background: transparent; }") +
-        comboArrowRule(*this));
+        comboArrowRule());
 
     img1 = picture(QStringLiteral("img1"), QRect(0, 0, 650, 450));
     makeBackground(img1);
@@ -75,7 +59,7 @@ Tfrmdatecn::Tfrmdatecn(App& a, QWidget* parent)
         imageButton(QStringLiteral("imgclose"), -2, {596, 0}, QStringLiteral("关闭"), nullptr, {38, 23});
 
     lbltaday = label(this, QStringLiteral("lbltaday"), {}, {100, 59, 442, 26});
-    lbltaday->setFont(makeFont(QStringLiteral("宋体"), 14, true));
+    lbltaday->setFont(PixelFont(QStringLiteral("宋体"), 14, true));
     lbltaday->setAlignment(Qt::AlignCenter);
     lbltaday->setStyleSheet(QStringLiteral("color: #ffffff;"));
 
@@ -109,7 +93,7 @@ Tfrmdatecn::Tfrmdatecn(App& a, QWidget* parent)
     for (int m = 1; m <= 12; ++m)
         Dmonth->addItem(QString::number(m));
     Ddate = combo(this, QStringLiteral("Ddate"), {532, 173, 50, 24}, true, 2);
-    const QFont kai = makeFont(QStringLiteral("楷体_GB2312"), 16, true);
+    const QFont kai = PixelFont(QStringLiteral("楷体_GB2312"), 16, true);
     Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("年"), {434, 174, 20, 22});
     Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("月"), {509, 174, 20, 22});
     Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("日"), {585, 174, 20, 22});
@@ -119,7 +103,7 @@ Tfrmdatecn::Tfrmdatecn(App& a, QWidget* parent)
     }
 
     lblcnyear = label(this, QStringLiteral("lblcnyear"), {}, {349, 228, 260, 27});
-    lblcnyear->setFont(makeFont(QStringLiteral("宋体"), 14, true));
+    lblcnyear->setFont(PixelFont(QStringLiteral("宋体"), 14, true));
     lblcnyear->setAlignment(Qt::AlignCenter);
     lblcnyear->setStyleSheet(QStringLiteral("color: #800000;"));
 

@@ -4,6 +4,7 @@
 #include "NumberFormat.h"
 #include "Sequence.h"
 #include "Units.h"
+#include "controls/Fonts.h"
 #include "controls/StyledText.h"
 #include "controls/TImage.h"
 #include "platform/Dialogs.h"
@@ -29,19 +30,12 @@ namespace {
 const QString PageNames[] = {QStringLiteral("ZS"), QStringLiteral("SL"), QStringLiteral("YS"),
                              QStringLiteral("FS"), QStringLiteral("DW")};
 
-QFont makeFont(const QString& family, int px, bool bold) {
-    QFont f(family);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setGeometry(geometry);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    l->setFont(makeFont(QStringLiteral("楷体_GB2312"), 16, true));
+    l->setFont(PixelFont(QStringLiteral("楷体_GB2312"), 16, true));
     return l;
 }
 
@@ -98,22 +92,12 @@ void note(QWidget* page, const QString& text) {
                QStringLiteral("\r<Text1><Center>") + text);
 }
 
-// The drawn arrow of the drop-down lists, when the skin has one.
-QString comboArrowRule(const SkinnedForm& form) {
-    const QString file =
-        form.app.path(QStringLiteral("DATA\\skin\\") + form.className() + QStringLiteral("\\arrow.png"));
-    if (!QFileInfo(file).isFile())
-        return {};
-    return QStringLiteral("QComboBox::down-arrow { image: url(\"%1\"); width: 12px; height: 8px; }")
-        .arg(file);
-}
-
 } // namespace
 
 Tfrmmathtool::Tfrmmathtool(App& a, QWidget* parent)
     : SkinnedForm(a, QStringLiteral("Tfrmmathtool"), {650, 450}, {}, parent) {
     setWindowTitle(QStringLiteral("数学工具"));
-    setFont(makeFont(QStringLiteral("楷体_GB2312"), 15, true));
+    setFont(PixelFont(QStringLiteral("楷体_GB2312"), 15, true));
     setStyleSheet(
         QStringLiteral(
             "QLabel { background: transparent; color: #3c3246; }"
@@ -132,7 +116,7 @@ Tfrmmathtool::Tfrmmathtool(App& a, QWidget* parent)
             "rgba(255,255,255,120); }"
             "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top center; padding: 0 6px;"
             " color: #265cbe; }") +
-        comboArrowRule(*this));
+        comboArrowRule());
 
     Image3 = picture(QStringLiteral("Image3"), QRect(0, 0, 650, 450));
     makeBackground(Image3);
@@ -191,7 +175,7 @@ Tfrmmathtool::Tfrmmathtool(App& a, QWidget* parent)
     lblprime = label(p, QStringLiteral("lblprime"), {}, {45, 180, 297, 41});
     lblprime->setAlignment(Qt::AlignCenter);
     lblprime->setWordWrap(true);
-    lblprime->setFont(makeFont(QStringLiteral("宋体"), 17, true));
+    lblprime->setFont(PixelFont(QStringLiteral("宋体"), 17, true));
     lblprime->setStyleSheet(QStringLiteral("color: #000080;"));
     txtresult = memo(p, QStringLiteral("txtresult"), {16, 160, 356, 136});
     note(p, QStringLiteral("请不要输入特别大的数，否则查找将比较慢！"));
@@ -247,13 +231,13 @@ Tfrmmathtool::Tfrmmathtool(App& a, QWidget* parent)
     fractionoperate =
         combo(p, QStringLiteral("fractionoperate"), {mid, 74, w, 30},
               {QStringLiteral("＋"), QStringLiteral("－"), QStringLiteral("×"), QStringLiteral("÷")});
-    fractionoperate->setFont(makeFont(QStringLiteral("宋体"), 18, true));
+    fractionoperate->setFont(PixelFont(QStringLiteral("宋体"), 18, true));
     Label3 = label(p, QStringLiteral("Label3"), QStringLiteral("结果："), {16, 142, 80, 28});
     lblfraction1 = label(p, QStringLiteral("lblfraction1"), QStringLiteral("Ⅱ"), {left, 128, w, 40});
     lblfraction2 = label(p, QStringLiteral("lblfraction2"), QStringLiteral("Ⅱ"), {right, 128, w, 40});
     for (QLabel* l : {lblfraction1, lblfraction2}) {
         l->setAlignment(Qt::AlignCenter);
-        l->setFont(makeFont(QStringLiteral("宋体"), 29, true));
+        l->setFont(PixelFont(QStringLiteral("宋体"), 29, true));
         l->setStyleSheet(QStringLiteral("color: #000080;"));
     }
     txtfraction1r1 = edit(p, QStringLiteral("txtfraction1r1"), {left, 172, w, 28}, 0, true);
@@ -281,7 +265,7 @@ Tfrmmathtool::Tfrmmathtool(App& a, QWidget* parent)
     gbunit = new QGroupBox(p);
     gbunit->setObjectName(QStringLiteral("gbunit"));
     gbunit->setGeometry(12, 58, 364, 196);
-    gbunit->setFont(makeFont(QStringLiteral("楷体_GB2312"), 16, true));
+    gbunit->setFont(PixelFont(QStringLiteral("楷体_GB2312"), 16, true));
     Label8 = label(gbunit, QStringLiteral("Label8"), QStringLiteral("转化前的单位"), {14, 28, 150, 26});
     cmb1 = combo(gbunit, QStringLiteral("cmb1"), {14, 56, 150, 28}, {});
     Label9 = label(gbunit, QStringLiteral("Label9"), QStringLiteral("－>>"), {166, 56, 32, 28});
