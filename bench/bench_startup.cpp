@@ -19,7 +19,8 @@
 namespace {
 
 int child() {
-    QApplication app(*new int(1), new char*[2]{const_cast<char*>("bench_startup"), nullptr});
+    QApplication app(
+        *new int(1), new char* [2] { const_cast<char*>("bench_startup"), nullptr });
     Program::prepareApplication();
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
     const Paths paths(dir, dir + QStringLiteral("/DATA"));

@@ -43,38 +43,92 @@ void TestSwapImageState::swap_data() {
     QTest::addColumn<QString>("event");
     QTest::addColumn<QString>("after");
     // Hover only.
-    QTest::newRow("-1 enter") << -1 << "" << "MVEnter" << "1";
-    QTest::newRow("-1 leave") << -1 << "1" << "MVLeave" << "";
-    QTest::newRow("-1 down") << -1 << "1" << "MVDown" << "";
-    QTest::newRow("-1 up") << -1 << "1" << "MVUp" << "1";
+    QTest::newRow("-1 enter") << -1 << ""
+                              << "MVEnter"
+                              << "1";
+    QTest::newRow("-1 leave") << -1 << "1"
+                              << "MVLeave"
+                              << "";
+    QTest::newRow("-1 down") << -1 << "1"
+                             << "MVDown"
+                             << "";
+    QTest::newRow("-1 up") << -1 << "1"
+                           << "MVUp"
+                           << "1";
     // Hover and press over the background.
-    QTest::newRow("-2 enter") << -2 << "2" << "MVEnter" << "1";
-    QTest::newRow("-2 down") << -2 << "1" << "MVDown" << "2";
-    QTest::newRow("-2 up") << -2 << "2" << "MVUp" << "";
-    QTest::newRow("-2 leave") << -2 << "12" << "MVLeave" << "";
+    QTest::newRow("-2 enter") << -2 << "2"
+                              << "MVEnter"
+                              << "1";
+    QTest::newRow("-2 down") << -2 << "1"
+                             << "MVDown"
+                             << "2";
+    QTest::newRow("-2 up") << -2 << "2"
+                           << "MVUp"
+                           << "";
+    QTest::newRow("-2 leave") << -2 << "12"
+                              << "MVLeave"
+                              << "";
     // -2 frozen while the selected mark shows.
-    QTest::newRow("-3 enter") << -3 << "2" << "MVEnter" << "1";
-    QTest::newRow("-3 down") << -3 << "1" << "MVDown" << "2";
-    QTest::newRow("-3 frozen enter") << -3 << "3" << "MVEnter" << "3";
-    QTest::newRow("-3 frozen down") << -3 << "13" << "MVDown" << "13";
+    QTest::newRow("-3 enter") << -3 << "2"
+                              << "MVEnter"
+                              << "1";
+    QTest::newRow("-3 down") << -3 << "1"
+                             << "MVDown"
+                             << "2";
+    QTest::newRow("-3 frozen enter") << -3 << "3"
+                                     << "MVEnter"
+                                     << "3";
+    QTest::newRow("-3 frozen down") << -3 << "13"
+                                    << "MVDown"
+                                    << "13";
     // Resting, hover and pressed pictures.
-    QTest::newRow("-4 enter") << -4 << "1" << "MVEnter" << "2";
-    QTest::newRow("-4 leave") << -4 << "2" << "MVLeave" << "1";
-    QTest::newRow("-4 down") << -4 << "2" << "MVDown" << "3";
-    QTest::newRow("-4 up") << -4 << "3" << "MVUp" << "1";
+    QTest::newRow("-4 enter") << -4 << "1"
+                              << "MVEnter"
+                              << "2";
+    QTest::newRow("-4 leave") << -4 << "2"
+                              << "MVLeave"
+                              << "1";
+    QTest::newRow("-4 down") << -4 << "2"
+                             << "MVDown"
+                             << "3";
+    QTest::newRow("-4 up") << -4 << "3"
+                           << "MVUp"
+                           << "1";
     // Latching: once pressed it stays, and stops reacting until the form hides N2.
-    QTest::newRow("-5 enter") << -5 << "" << "MVEnter" << "1";
-    QTest::newRow("-5 down") << -5 << "1" << "MVDown" << "2";
-    QTest::newRow("-5 latched leave") << -5 << "2" << "MVLeave" << "2";
-    QTest::newRow("-5 latched enter") << -5 << "2" << "MVEnter" << "2";
-    QTest::newRow("-5 up nothing") << -5 << "1" << "MVUp" << "1";
+    QTest::newRow("-5 enter") << -5 << ""
+                              << "MVEnter"
+                              << "1";
+    QTest::newRow("-5 down") << -5 << "1"
+                             << "MVDown"
+                             << "2";
+    QTest::newRow("-5 latched leave") << -5 << "2"
+                                      << "MVLeave"
+                                      << "2";
+    QTest::newRow("-5 latched enter") << -5 << "2"
+                                      << "MVEnter"
+                                      << "2";
+    QTest::newRow("-5 up nothing") << -5 << "1"
+                                   << "MVUp"
+                                   << "1";
     // -4 frozen while disabled.
-    QTest::newRow("-6 enter") << -6 << "1" << "MVEnter" << "2";
-    QTest::newRow("-6 down") << -6 << "2" << "MVDown" << "3";
-    QTest::newRow("-6 up") << -6 << "3" << "MVUp" << "1";
-    QTest::newRow("-6 disabled") << -6 << "4" << "MVEnter" << "4";
-    QTest::newRow("-6 disabled down") << -6 << "14" << "MVDown" << "14";
-    QTest::newRow("unknown event") << -4 << "1" << "MVClick" << "1";
+    QTest::newRow("-6 enter") << -6 << "1"
+                              << "MVEnter"
+                              << "2";
+    QTest::newRow("-6 down") << -6 << "2"
+                             << "MVDown"
+                             << "3";
+    QTest::newRow("-6 up") << -6 << "3"
+                           << "MVUp"
+                           << "1";
+    QTest::newRow("-6 disabled") << -6 << "4"
+                                 << "MVEnter"
+                                 << "4";
+    QTest::newRow("-6 disabled down") << -6 << "14"
+                                      << "MVDown"
+                                      << "14";
+    QTest::newRow("unknown event") << -4 << "1"
+                                   << "MVClick"
+                                   << "1";
 }
 
 void TestSwapImageState::swap() {

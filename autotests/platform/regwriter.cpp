@@ -8,7 +8,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     if (argc < 4)
         return 2;
-    FileRegistry reg(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[1]) + QStringLiteral(".desktop"));
+    FileRegistry reg(QString::fromLocal8Bit(argv[1]),
+                     QString::fromLocal8Bit(argv[1]) + QStringLiteral(".desktop"));
     const QString prefix = QString::fromLocal8Bit(argv[2]);
     const int n = QString::fromLocal8Bit(argv[3]).toInt();
     for (int i = 0; i < n; ++i)

@@ -34,16 +34,20 @@ void TestCursors::badFilesKeepTheDefault_data() {
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("text") << QByteArray("hello, this is not a cursor");
     QTest::newRow("truncated") << ani.left(ani.size() / 3);
-    QTest::newRow("riff without frames") << QByteArray("RIFF\x04\x00\x00\x00" "ACON", 12);
+    QTest::newRow("riff without frames") << QByteArray("RIFF\x04\x00\x00\x00"
+                                                       "ACON",
+                                                       12);
     QByteArray bad = ani;
-    bad.replace(bad.indexOf("icon") + 8 + 6 + 12, 4, QByteArray("\xff\xff\xff\x7f", 4)); // image offset far out
+    bad.replace(bad.indexOf("icon") + 8 + 6 + 12, 4,
+                QByteArray("\xff\xff\xff\x7f", 4)); // image offset far out
     QTest::newRow("offset out of range") << bad;
 }
 
 void TestCursors::badFilesKeepTheDefault() {
     QFETCH(QByteArray, data);
     QVERIFY(!Cursors::readAniFirstFrame(data).has_value());
-    const QString file = QDir::tempPath() + QStringLiteral("/bad-cursor-%1.ani").arg(QTest::currentDataTag()).replace(' ', '_');
+    const QString file = QDir::tempPath() +
+                         QStringLiteral("/bad-cursor-%1.ani").arg(QTest::currentDataTag()).replace(' ', '_');
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(data);

@@ -23,12 +23,18 @@ static void touch(const QString& path) {
 void TestPaths::resolve_data() {
     QTest::addColumn<QString>("relative");
     QTest::addColumn<QString>("expected"); // relative to the temporary program folder; "" = refused
-    QTest::newRow("data root, odd case") << "Data\\bgsnd\\ling.WAV" << "data-root/bgsnd/ling.wav";
-    QTest::newRow("upper DATA") << "DATA\\new.txt" << "data-root/New.TXT";
-    QTest::newRow("slashes") << "data/User/selfimg/1.bmp" << "data-root/user/selfimg/1.bmp";
-    QTest::newRow("missing keeps spelling") << "DATA\\bgsnd\\Nope.WAV" << "data-root/bgsnd/Nope.WAV";
-    QTest::newRow("program folder") << "picture" << "Picture";
-    QTest::newRow("no escape") << "DATA\\..\\..\\etc\\passwd" << "";
+    QTest::newRow("data root, odd case") << "Data\\bgsnd\\ling.WAV"
+                                         << "data-root/bgsnd/ling.wav";
+    QTest::newRow("upper DATA") << "DATA\\new.txt"
+                                << "data-root/New.TXT";
+    QTest::newRow("slashes") << "data/User/selfimg/1.bmp"
+                             << "data-root/user/selfimg/1.bmp";
+    QTest::newRow("missing keeps spelling") << "DATA\\bgsnd\\Nope.WAV"
+                                            << "data-root/bgsnd/Nope.WAV";
+    QTest::newRow("program folder") << "picture"
+                                    << "Picture";
+    QTest::newRow("no escape") << "DATA\\..\\..\\etc\\passwd"
+                               << "";
 }
 
 void TestPaths::resolve() {

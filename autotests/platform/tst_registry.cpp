@@ -20,7 +20,8 @@ private slots:
 private:
     QTemporaryDir m_dir;
     FileRegistry make(const QString& name = QStringLiteral("q.reg")) {
-        return FileRegistry(m_dir.path() + QLatin1Char('/') + name, m_dir.path() + QStringLiteral("/autostart/q.desktop"));
+        return FileRegistry(m_dir.path() + QLatin1Char('/') + name,
+                            m_dir.path() + QStringLiteral("/autostart/q.desktop"));
     }
 };
 
@@ -79,11 +80,13 @@ void TestRegistry::namesAreCaseInsensitive() {
 void TestRegistry::garbledFileIsRead_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("readable"); // the value name that must still read as a string
-    QTest::newRow("truncated") << QByteArray("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\software\\"
-                                             "tamblin\\quorvel]\n\"bgsound\"=\"ok\"\n\"state\"=hex:00,0")
+    QTest::newRow("truncated") << QByteArray(
+                                      "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\software\\"
+                                      "tamblin\\quorvel]\n\"bgsound\"=\"ok\"\n\"state\"=hex:00,0")
                                << "bgsound";
-    QTest::newRow("garbage") << QByteArray("\xff\xfe garbage\n[HKEY_CURRENT_USER\\software\\tamblin\\quorvel]\n"
-                                           "nonsense line\n\"x\"=dword:zz\n\"bgsound\"=\"ok\"\n")
+    QTest::newRow("garbage") << QByteArray(
+                                    "\xff\xfe garbage\n[HKEY_CURRENT_USER\\software\\tamblin\\quorvel]\n"
+                                    "nonsense line\n\"x\"=dword:zz\n\"bgsound\"=\"ok\"\n")
                              << "bgsound";
     QTest::newRow("other key") << QByteArray("[HKEY_CURRENT_USER\\other]\n\"bgsound\"=\"no\"\n") << "";
     QTest::newRow("empty") << QByteArray() << "";
@@ -92,7 +95,8 @@ void TestRegistry::garbledFileIsRead_data() {
 void TestRegistry::garbledFileIsRead() {
     QFETCH(QByteArray, content);
     QFETCH(QString, readable);
-    const QString name = QStringLiteral("garbled-%1.reg").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), '_');
+    const QString name =
+        QStringLiteral("garbled-%1.reg").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), '_');
     QFile f(m_dir.path() + QLatin1Char('/') + name);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(content);
@@ -138,7 +142,8 @@ void TestRegistry::writeKeepsOtherValuesWrittenMeanwhile() {
         }
     // No temporary or lock file is left beside it.
     QDir d(m_dir.path());
-    QCOMPARE(d.entryList({QStringLiteral("shared.reg*")}, QDir::Files | QDir::Hidden), QStringList{"shared.reg"});
+    QCOMPARE(d.entryList({QStringLiteral("shared.reg*")}, QDir::Files | QDir::Hidden),
+             QStringList{"shared.reg"});
 }
 
 void TestRegistry::killedWriterLeavesWholeFile() {
@@ -147,7 +152,8 @@ void TestRegistry::killedWriterLeavesWholeFile() {
     const QString file = m_dir.path() + QStringLiteral("/killed.reg");
     for (int round = 0; round < 5; ++round) {
         QProcess proc;
-        proc.start(QStringLiteral(QUORVEL_REGWRITER), {file, QStringLiteral("k%1_").arg(round), QStringLiteral("100000")});
+        proc.start(QStringLiteral(QUORVEL_REGWRITER),
+                   {file, QStringLiteral("k%1_").arg(round), QStringLiteral("100000")});
         QVERIFY(proc.waitForStarted());
         FileRegistry probe(file, m_dir.path() + QStringLiteral("/k.desktop"));
         QTRY_VERIFY_WITH_TIMEOUT(probe.exists(QStringLiteral("k%1_0").arg(round)), 20000);

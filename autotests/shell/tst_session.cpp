@@ -19,7 +19,9 @@ private:
     const Paths m_paths{QStringLiteral("/prog"), QStringLiteral("/prog/DATA")};
 };
 
-static QByteArray defaultFontBytes() { return TTopicFonts().toBytes(); }
+static QByteArray defaultFontBytes() {
+    return TTopicFonts().toBytes();
+}
 
 void TestSession::firstStartWritesDefaults() {
     FakeRegistry reg;
@@ -50,22 +52,25 @@ void TestSession::firstStartWritesDefaults() {
 void TestSession::storedValues_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<Registry::Value>("stored");
-    QTest::addColumn<QByteArray>("state");    // gState afterwards
-    QTest::addColumn<QString>("bgsound");     // gBgSound afterwards
-    QTest::addColumn<bool>("fontDefault");    // gTopicFonts afterwards is the default
+    QTest::addColumn<QByteArray>("state"); // gState afterwards
+    QTest::addColumn<QString>("bgsound");  // gBgSound afterwards
+    QTest::addColumn<bool>("fontDefault"); // gTopicFonts afterwards is the default
     using V = Registry::Value;
     QTest::newRow("4-byte state") << "state" << V::fromBinary(QByteArray::fromHex("01000100"))
-                                  << QByteArray::fromHex("010001000001") << "/prog/DATA/bgsnd/bgsound.mid" << true;
+                                  << QByteArray::fromHex("010001000001") << "/prog/DATA/bgsnd/bgsound.mid"
+                                  << true;
     QTest::newRow("7-byte state") << "state" << V::fromBinary(QByteArray(7, '\x01'))
-                                  << QByteArray::fromHex("000100000001") << "/prog/DATA/bgsnd/bgsound.mid" << true;
+                                  << QByteArray::fromHex("000100000001") << "/prog/DATA/bgsnd/bgsound.mid"
+                                  << true;
     QTest::newRow("state as string") << "state" << V::fromString("x") << QByteArray::fromHex("000100000001")
                                      << "/prog/DATA/bgsnd/bgsound.mid" << true;
     QTest::newRow("font too long") << "font" << V::fromBinary(QByteArray(157, '\x05'))
-                                   << QByteArray::fromHex("000100000001") << "/prog/DATA/bgsnd/bgsound.mid" << true;
+                                   << QByteArray::fromHex("000100000001") << "/prog/DATA/bgsnd/bgsound.mid"
+                                   << true;
     QTest::newRow("bgsound wrong type") << "bgsound" << V::fromDWord(5) << QByteArray::fromHex("000100000001")
                                         << "/prog/DATA/bgsnd/bgsound.mid" << true;
-    QTest::newRow("bgsound kept") << "bgsound" << V::fromString("/music/x.mid") << QByteArray::fromHex("000100000001")
-                                  << "/music/x.mid" << true;
+    QTest::newRow("bgsound kept") << "bgsound" << V::fromString("/music/x.mid")
+                                  << QByteArray::fromHex("000100000001") << "/music/x.mid" << true;
 }
 
 void TestSession::storedValues() {
@@ -94,7 +99,7 @@ void TestSession::storedValues() {
     // A wrong-typed bgsound resets the album music too; otherwise it is kept.
     QCOMPARE(reg.readString("mymusic", str), Registry::Status::Ok);
     QCOMPARE(str, name == "bgsound" && stored.type != Registry::Type::String ? QString("/prog/DATA/love.mid")
-                                                                               : QString("/my/music.mp3"));
+                                                                             : QString("/my/music.mp3"));
 }
 
 void TestSession::remembersChoiceUntilFirstFailure() {

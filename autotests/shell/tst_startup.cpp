@@ -42,11 +42,16 @@ void TestStartup::secondInstanceIsTold() {
 void TestStartup::bankFileMap_data() {
     QTest::addColumn<QString>("edition");
     QTest::addColumn<QString>("file");
-    QTest::newRow("pep") << "人教版" << "DATA\\PepMath.mth";
-    QTest::newRow("sj") << "苏教版" << "DATA\\SJ.mth";
-    QTest::newRow("bsd") << "北师大版" << "DATA\\BSD.mth";
-    QTest::newRow("other") << "人教版 " << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("pep") << "人教版"
+                         << "DATA\\PepMath.mth";
+    QTest::newRow("sj") << "苏教版"
+                        << "DATA\\SJ.mth";
+    QTest::newRow("bsd") << "北师大版"
+                         << "DATA\\BSD.mth";
+    QTest::newRow("other") << "人教版 "
+                           << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestStartup::bankFileMap() {
@@ -90,8 +95,9 @@ void TestStartup::databaseBoxes_data() {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
-    QTest::newRow("A") << int(DatabaseBoxes::Box::A) << "题库文件丢失或损坏"
-                       << "【提示】：没有找到对应的题库文件（或者是题库结构已经损坏）！\r建议重新安装本软件的完整版。";
+    QTest::newRow("A")
+        << int(DatabaseBoxes::Box::A) << "题库文件丢失或损坏"
+        << "【提示】：没有找到对应的题库文件（或者是题库结构已经损坏）！\r建议重新安装本软件的完整版。";
     QTest::newRow("B") << int(DatabaseBoxes::Box::B) << "题库文件丢失或损坏"
                        << "没有找到对应的题库文件（或者是您的题库结构已经损坏）！\r"
                           "您可以从其它地方拷贝一个题库文件到软件的data目录中。";

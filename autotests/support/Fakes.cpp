@@ -22,11 +22,14 @@ bool FakeRegistry::write(const QString& name, const Value& value) {
 }
 
 bool FakeRegistry::remove(const QString& name) {
-    entries.removeIf([&](const RegFormat::Entry& e) { return e.name.compare(name, Qt::CaseInsensitive) == 0; });
+    entries.removeIf(
+        [&](const RegFormat::Entry& e) { return e.name.compare(name, Qt::CaseInsensitive) == 0; });
     return true;
 }
 
-QString FakeSound::lastName() const { return played.isEmpty() ? QString() : QFileInfo(played.last()).fileName(); }
+QString FakeSound::lastName() const {
+    return played.isEmpty() ? QString() : QFileInfo(played.last()).fileName();
+}
 
 QString FakeMusicDevice::send(const QString& command, bool* ok) {
     commands << command;
@@ -50,7 +53,8 @@ Dialogs::Result FakeDialogs::message(QWidget*, Icon icon, const QString& caption
     }
 }
 
-QString FakeDialogs::saveFile(QWidget*, const QString& title, const QString&, const QString&, int* filterIndex) {
+QString FakeDialogs::saveFile(QWidget*, const QString& title, const QString&, const QString&,
+                              int* filterIndex) {
     fileDialogTitles << title;
     if (filterIndex)
         *filterIndex = fileFilterIndex;

@@ -89,13 +89,14 @@ public:
     };
     Result message(QWidget* owner, Icon icon, const QString& caption, const QString& text,
                    Buttons buttons = Buttons::Ok) override;
-    QString saveFile(QWidget*, const QString& title, const QString&, const QString&, int* filterIndex) override;
+    QString saveFile(QWidget*, const QString& title, const QString&, const QString&,
+                     int* filterIndex) override;
     QString openFile(QWidget*, const QString& title, const QString&) override;
     QString chooseFolder(QWidget*, const QString& title, const QString&) override;
     std::optional<QColor> chooseColour(QWidget*, const QColor&) override;
 
     QQueue<Result> answers;
-    QQueue<QString> files;    // answers to file and folder dialogs; empty = cancelled
+    QQueue<QString> files; // answers to file and folder dialogs; empty = cancelled
     int fileFilterIndex = 0;
     QQueue<QColor> colours;
     QList<Box> boxes;

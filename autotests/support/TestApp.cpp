@@ -42,14 +42,22 @@ TestApp::TestApp(quint64 seed) {
 
 TestApp::~TestApp() = default;
 
-QString TestApp::programDir() const { return m_dir.path(); }
-QString TestApp::dataDir() const { return m_dir.path() + QStringLiteral("/DATA"); }
+QString TestApp::programDir() const {
+    return m_dir.path();
+}
+QString TestApp::dataDir() const {
+    return m_dir.path() + QStringLiteral("/DATA");
+}
 
 QString TestApp::fixture(const QString& name) {
     return qEnvironmentVariable("QUORVEL_FIXTURES") + QLatin1Char('/') + name;
 }
-QString TestApp::builtData() { return qEnvironmentVariable("QUORVEL_BUILD_DATA"); }
-QString TestApp::sourceDir() { return qEnvironmentVariable("QUORVEL_SOURCE_DIR"); }
+QString TestApp::builtData() {
+    return qEnvironmentVariable("QUORVEL_BUILD_DATA");
+}
+QString TestApp::sourceDir() {
+    return qEnvironmentVariable("QUORVEL_SOURCE_DIR");
+}
 
 bool TestApp::copyBuiltData(const QString& relative) {
     const QString src = builtData() + QLatin1Char('/') + relative;
@@ -71,7 +79,8 @@ bool TestApp::makeDatabase(const QString& relative, const QStringList& statement
     QDir().mkpath(QFileInfo(file).absolutePath());
     bool ok = true;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("testapp-make"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("testapp-make"));
         db.setDatabaseName(file);
         ok = db.open();
         QSqlQuery q(db);

@@ -137,8 +137,8 @@ void TestDatecnText::festivalsAreLunarDates() {
                      qPrintable(line));
         }
     }
-    QCOMPARE(names, (QStringList{"春  节", "元宵节", "龙抬头", "端午节", "天贶节", "七夕节", "中秋节", "重阳节",
-                                 "腊八节", "除  夕"}));
+    QCOMPARE(names, (QStringList{"春  节", "元宵节", "龙抬头", "端午节", "天贶节", "七夕节", "中秋节",
+                                 "重阳节", "腊八节", "除  夕"}));
     // The two festivals of the solar year are given by when they fall, not by a lunar day.
     const QString all = lines.join(QLatin1Char('\n'));
     QVERIFY(all.contains(QStringLiteral("寒食节:清明前日")));

@@ -16,16 +16,28 @@ QFont font(FontKind kind, int pixelSize, bool bold) {
     return f;
 }
 
-QColor ink() { return QColor(60, 50, 70); }
-QColor skyTop() { return QColor(126, 200, 255); }
-QColor skyBottom() { return QColor(220, 244, 255); }
-QColor banner() { return QColor(38, 92, 190); }
-QColor bannerLight() { return QColor(74, 150, 240); }
-QColor card() { return QColor(255, 255, 255, 232); }
+QColor ink() {
+    return QColor(60, 50, 70);
+}
+QColor skyTop() {
+    return QColor(126, 200, 255);
+}
+QColor skyBottom() {
+    return QColor(220, 244, 255);
+}
+QColor banner() {
+    return QColor(38, 92, 190);
+}
+QColor bannerLight() {
+    return QColor(74, 150, 240);
+}
+QColor card() {
+    return QColor(255, 255, 255, 232);
+}
 
 QColor accent(int i) {
-    static const QColor colours[] = {QColor(255, 146, 43), QColor(76, 187, 92),   QColor(146, 110, 230),
-                                     QColor(32, 170, 180), QColor(240, 98, 146),  QColor(66, 133, 244)};
+    static const QColor colours[] = {QColor(255, 146, 43), QColor(76, 187, 92),  QColor(146, 110, 230),
+                                     QColor(32, 170, 180), QColor(240, 98, 146), QColor(66, 133, 244)};
     return colours[((i % 6) + 6) % 6];
 }
 
@@ -80,7 +92,8 @@ void panel(QPainter& p, const QRectF& r, qreal radius, const QColor& fill, qreal
     p.setPen(Qt::NoPen);
     for (int i = int(shadow); i > 0; --i) {
         p.setBrush(QColor(20, 40, 80, 10));
-        p.drawPath(rounded(r.translated(0, i * 0.6).adjusted(-i * 0.5, -i * 0.3, i * 0.5, i * 0.5), radius + i * 0.5));
+        p.drawPath(rounded(r.translated(0, i * 0.6).adjusted(-i * 0.5, -i * 0.3, i * 0.5, i * 0.5),
+                           radius + i * 0.5));
     }
     p.setBrush(fill);
     p.drawPath(rounded(r, radius));
@@ -90,8 +103,8 @@ void panel(QPainter& p, const QRectF& r, qreal radius, const QColor& fill, qreal
     p.restore();
 }
 
-void outlinedText(QPainter& p, const QRectF& r, int flags, const QString& t, const QFont& f, const QColor& fill,
-                  const QColor& outline, qreal width) {
+void outlinedText(QPainter& p, const QRectF& r, int flags, const QString& t, const QFont& f,
+                  const QColor& fill, const QColor& outline, qreal width) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF fm(f);
@@ -182,7 +195,8 @@ QImage pill(QSize size, const QString& caption, const QColor& colour, State stat
     p.drawPath(rounded(r, radius));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 70));
-    p.drawPath(rounded(QRectF(r.left() + 6, r.top() + 3, r.width() - 12, r.height() * 0.4), r.height() * 0.2));
+    p.drawPath(
+        rounded(QRectF(r.left() + 6, r.top() + 3, r.width() - 12, r.height() * 0.4), r.height() * 0.2));
     const int px = fontPx > 0 ? fontPx : int(r.height() * 0.5);
     outlinedText(p, r, Qt::AlignCenter, caption, font(Kai, px, true), Qt::white, base.darker(150), 3);
     return img;
@@ -197,8 +211,8 @@ QImage roundIcon(QSize size, const QString& glyph, const QColor& colour, State s
     p.setPen(QPen(Qt::white, 1.5));
     p.setBrush(shade(colour, state));
     p.drawEllipse(c, r, r);
-    text(p, QRectF(c.x() - r, c.y() - r - 1, 2 * r, 2 * r), Qt::AlignCenter, glyph, font(Sans, int(r * 1.3), true),
-         Qt::white);
+    text(p, QRectF(c.x() - r, c.y() - r - 1, 2 * r, 2 * r), Qt::AlignCenter, glyph,
+         font(Sans, int(r * 1.3), true), Qt::white);
     return img;
 }
 
@@ -208,8 +222,9 @@ QImage tile(QSize size, const QString& glyph, const QString& caption, const QCol
     p.setRenderHint(QPainter::Antialiasing);
     const qreal dy = state == State::Pressed ? 3 : state == State::Hover ? -1 : 0;
     QRectF r(6, 6 + dy, size.width() - 12, size.height() - 14);
-    QColor fill = state == State::Hover ? QColor(255, 252, 238) : state == State::Pressed ? QColor(238, 246, 255)
-                                                                                          : QColor(255, 255, 255);
+    QColor fill = state == State::Hover     ? QColor(255, 252, 238)
+                  : state == State::Pressed ? QColor(238, 246, 255)
+                                            : QColor(255, 255, 255);
     panel(p, r, 20, fill, state == State::Pressed ? 2 : 6);
     if (state == State::Hover) {
         p.setPen(QPen(colour, 3));
@@ -218,7 +233,8 @@ QImage tile(QSize size, const QString& glyph, const QString& caption, const QCol
     }
     const qreal mr = r.height() * 0.27;
     medallion(p, QPointF(r.center().x(), r.top() + mr + 10), mr, glyph, colour, state);
-    const QRectF capRect(r.left() + 4, r.top() + 2 * mr + 16, r.width() - 8, r.bottom() - (r.top() + 2 * mr + 16) - 4);
+    const QRectF capRect(r.left() + 4, r.top() + 2 * mr + 16, r.width() - 8,
+                         r.bottom() - (r.top() + 2 * mr + 16) - 4);
     int px = 22;
     QFont f = font(Kai, px, true);
     while (QFontMetrics(f).horizontalAdvance(caption) > capRect.width() - 6 && px > 12)
@@ -245,12 +261,13 @@ QImage tab(QSize size, const QString& glyph, const QString& caption, const QColo
         p.setPen(QPen(colour.darker(130), 1.5));
     } else {
         p.setBrush(state == State::Hover ? QColor(255, 250, 230) : QColor(255, 255, 255));
-        p.setPen(QPen(state == State::Hover ? colour : QColor(200, 220, 240), state == State::Hover ? 2.5 : 1.5));
+        p.setPen(
+            QPen(state == State::Hover ? colour : QColor(200, 220, 240), state == State::Hover ? 2.5 : 1.5));
     }
     p.drawPath(rounded(r, radius));
     const qreal mr = r.height() / 2 - 5;
-    medallion(p, QPointF(r.left() + mr + 6, r.center().y()), mr, glyph, selected ? colour.darker(115) : colour,
-              State::Rest);
+    medallion(p, QPointF(r.left() + mr + 6, r.center().y()), mr, glyph,
+              selected ? colour.darker(115) : colour, State::Rest);
     const QRectF capRect(r.left() + 2 * mr + 12, r.top(), r.width() - 2 * mr - 16, r.height());
     outlinedText(p, capRect, Qt::AlignCenter, caption, font(Kai, 20, true), selected ? Qt::white : ink(),
                  selected ? colour.darker(150) : QColor(255, 255, 255), selected ? 3 : 0.1);

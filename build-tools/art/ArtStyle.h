@@ -16,10 +16,10 @@ namespace ArtStyle {
 enum FontKind { Kai, Sans, Song };
 QFont font(FontKind kind, int pixelSize, bool bold = false);
 
-QColor ink();         // body text
-QColor skyTop();      // window backgrounds, top
-QColor skyBottom();   // window backgrounds, bottom
-QColor banner();      // dark title band (white and yellow text stand on it)
+QColor ink();       // body text
+QColor skyTop();    // window backgrounds, top
+QColor skyBottom(); // window backgrounds, bottom
+QColor banner();    // dark title band (white and yellow text stand on it)
 QColor bannerLight();
 QColor card();        // panels
 QColor accent(int i); // group colours: 0 orange, 1 green, 2 purple, 3 teal, 4 pink, 5 blue

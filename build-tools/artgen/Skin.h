@@ -32,5 +32,7 @@ struct ArtJob {
 };
 QList<ArtJob>& artJobs();
 struct ArtJobRegistration {
-    ArtJobRegistration(const char* name, bool (*run)(const QString& dataDir)) { artJobs().append({name, run}); }
+    ArtJobRegistration(const char* name, bool (*run)(const QString& dataDir)) {
+        artJobs().append({name, run});
+    }
 };

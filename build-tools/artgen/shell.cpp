@@ -83,10 +83,12 @@ bool paintLogin(const QString& dataDir) {
         numberConfetti(p, QRectF(0, 436, 650, 52), 7, 40);
     }
     s.save(QStringLiteral("imgbg"), bg);
-    s.button(QStringLiteral("imgLogin"), -2,
-             [](S st) { return pill({140, 52}, QStringLiteral("开始学习"), accent(1), st, 24); });
-    s.button(QStringLiteral("imgexit"), -2,
-             [](S st) { return roundIcon({50, 38}, QStringLiteral("×"), QColor(230, 80, 80), st); });
+    s.button(QStringLiteral("imgLogin"), -2, [](S st) {
+        return pill({140, 52}, QStringLiteral("开始学习"), accent(1), st, 24);
+    });
+    s.button(QStringLiteral("imgexit"), -2, [](S st) {
+        return roundIcon({50, 38}, QStringLiteral("×"), QColor(230, 80, 80), st);
+    });
     return s.ok();
 }
 
@@ -113,7 +115,8 @@ bool paintHub(const QString& dataDir) {
         outlinedText(p, QRectF(124, 18, 320, 56), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Quorvel"),
                      font(Sans, 44, true), QColor(255, 214, 90), QColor(120, 60, 0), 5);
         outlinedText(p, QRectF(126, 70, 400, 34), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("小学数学学习乐园"), font(Kai, 26, true), Qt::white, banner().darker(140), 3);
+                     QStringLiteral("小学数学学习乐园"), font(Kai, 26, true), Qt::white, banner().darker(140),
+                     3);
         // Behind the edition and the date line.
         p.setBrush(QColor(0, 30, 90, 70));
         p.drawPath(rounded(QRectF(636, 44, 250, 74), 14));
@@ -121,8 +124,8 @@ bool paintHub(const QString& dataDir) {
         panel(p, QRectF(32, 156, 184, 420), 22, QColor(255, 255, 255, 150));
         panel(p, QRectF(226, 140, 652, 452), 24, QColor(255, 255, 255, 120));
         outlinedText(p, QRectF(232, 606, 420, 40), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("小朋友，今天也要开心学数学哟！"), font(Kai, 22, true), QColor(255, 130, 30),
-                     Qt::white, 4);
+                     QStringLiteral("小朋友，今天也要开心学数学哟！"), font(Kai, 22, true),
+                     QColor(255, 130, 30), Qt::white, 4);
     }
     s.save(QStringLiteral("imgbg"), bg);
 
@@ -137,12 +140,18 @@ bool paintHub(const QString& dataDir) {
         const QString badge = m.badge, caption = m.caption;
         s.button(m.name, -4, [=](S st) { return tile({196, 136}, badge, caption, colour, st); });
     }
-    s.button(QStringLiteral("imghelp"), -2, [](S st) { return roundIcon({26, 26}, QStringLiteral("?"), accent(5), st); });
-    s.button(QStringLiteral("imgmini"), -2, [](S st) { return roundIcon({26, 26}, QStringLiteral("–"), accent(1), st); });
-    s.button(QStringLiteral("imgexit"), -2,
-             [](S st) { return roundIcon({26, 26}, QStringLiteral("×"), QColor(230, 80, 80), st); });
-    s.button(QStringLiteral("imgclose"), -2,
-             [](S st) { return pill({108, 44}, QStringLiteral("退出软件"), QColor(230, 90, 90), st, 19); });
+    s.button(QStringLiteral("imghelp"), -2, [](S st) {
+        return roundIcon({26, 26}, QStringLiteral("?"), accent(5), st);
+    });
+    s.button(QStringLiteral("imgmini"), -2, [](S st) {
+        return roundIcon({26, 26}, QStringLiteral("–"), accent(1), st);
+    });
+    s.button(QStringLiteral("imgexit"), -2, [](S st) {
+        return roundIcon({26, 26}, QStringLiteral("×"), QColor(230, 80, 80), st);
+    });
+    s.button(QStringLiteral("imgclose"), -2, [](S st) {
+        return pill({108, 44}, QStringLiteral("退出软件"), QColor(230, 90, 90), st, 19);
+    });
 
     // The marks the games and drills borrow.
     for (const bool right : {true, false}) {
@@ -160,8 +169,9 @@ bool paintHub(const QString& dataDir) {
             p.drawLine(QPointF(21, 23), QPointF(47, 49));
             p.drawLine(QPointF(47, 23), QPointF(21, 49));
         }
-        outlinedText(p, QRectF(62, 14, 53, 44), Qt::AlignCenter, right ? QStringLiteral("对") : QStringLiteral("错"),
-                     font(Kai, 36, true), c, Qt::white, 4);
+        outlinedText(p, QRectF(62, 14, 53, 44), Qt::AlignCenter,
+                     right ? QStringLiteral("对") : QStringLiteral("错"), font(Kai, 36, true), c, Qt::white,
+                     4);
         p.end();
         s.save(right ? QStringLiteral("imgright") : QStringLiteral("imgwrong"), mark);
     }
@@ -182,11 +192,12 @@ bool paintSplash(const QString& dataDir) {
         logo(p, {40, 56}, 110);
         outlinedText(p, QRectF(166, 60, 250, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Quorvel"),
                      font(Sans, 46, true), QColor(255, 214, 90), QColor(120, 60, 0), 5);
-        outlinedText(p, QRectF(168, 118, 250, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("小学数学学习伙伴"),
-                     font(Kai, 26, true), Qt::white, banner().darker(150), 3);
+        outlinedText(p, QRectF(168, 118, 250, 40), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("小学数学学习伙伴"), font(Kai, 26, true), Qt::white, banner().darker(150),
+                     3);
         text(p, QRectF(168, 160, 250, 60), Qt::AlignLeft | Qt::TextWordWrap,
-             QStringLiteral("同步测试 · 智能出题 · 数学游戏\n农历查询 · 数学工具 · 知识天地"), font(Kai, 15, true),
-             QColor(230, 245, 255));
+             QStringLiteral("同步测试 · 智能出题 · 数学游戏\n农历查询 · 数学工具 · 知识天地"),
+             font(Kai, 15, true), QColor(230, 245, 255));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 250, 235));
         p.drawRect(QRectF(0, 266, 432, 36));
@@ -195,4 +206,5 @@ bool paintSplash(const QString& dataDir) {
     return s.ok();
 }
 
-static const ArtJobRegistration registrations[] = {{"login", paintLogin}, {"hub", paintHub}, {"splash", paintSplash}};
+static const ArtJobRegistration registrations[] = {
+    {"login", paintLogin}, {"hub", paintHub}, {"splash", paintSplash}};

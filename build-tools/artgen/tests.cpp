@@ -305,5 +305,7 @@ bool paintStudyChart(const QString& dataDir) {
     return s.ok();
 }
 
-static const ArtJobRegistration registrations[] = {
-    {"testchoice", paintTestChoice}, {"ceshi", paintCeshi}, {"ceshigo", paintCeshigo}, {"studychart", paintStudyChart}};
+static const ArtJobRegistration registrations[] = {{"testchoice", paintTestChoice},
+                                                   {"ceshi", paintCeshi},
+                                                   {"ceshigo", paintCeshigo},
+                                                   {"studychart", paintStudyChart}};

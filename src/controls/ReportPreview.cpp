@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
@@ -22,9 +23,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -59,7 +59,9 @@ void show(App& app, QWidget* owner, const ReportDocument& doc) {
     app.reports().show(owner, doc);
 }
 
-std::unique_ptr<ReportViewer> makeViewer(App& app) { return std::make_unique<PreviewViewer>(app); }
+std::unique_ptr<ReportViewer> makeViewer(App& app) {
+    return std::make_unique<PreviewViewer>(app);
+}
 
 } // namespace ReportPreview
 

@@ -9,8 +9,8 @@ StyledText::StyledText(QWidget* parent) : QWidget(parent) {
     m_default.font = font();
 }
 
-StyledText::Style StyledText::makeStyle(const QString& family, int pixelSize, const QColor& colour, bool shadow,
-                                       const QColor& shadowColour, bool bold) {
+StyledText::Style StyledText::makeStyle(const QString& family, int pixelSize, const QColor& colour,
+                                        bool shadow, const QColor& shadowColour, bool bold) {
     Style s;
     s.font = QFont(family);
     s.font.setPixelSize(pixelSize);
@@ -118,7 +118,9 @@ int StyledText::layout(QPainter* p, int width) const {
     return y;
 }
 
-int StyledText::contentHeight(int width) const { return layout(nullptr, width); }
+int StyledText::contentHeight(int width) const {
+    return layout(nullptr, width);
+}
 
 void StyledText::paintEvent(QPaintEvent*) {
     QPainter p(this);

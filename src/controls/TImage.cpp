@@ -46,7 +46,8 @@ void TImage::mousePressEvent(QMouseEvent* e) {
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* e) {
-    const bool click = m_pressedInside && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    const bool click =
+        m_pressedInside && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     m_pressedInside = false;
     emit mouseUp(e);
     if (click)

@@ -13,8 +13,8 @@ public:
     void setPicture(const QPixmap& p);
     const QPixmap& picture() const { return m_picture; }
     bool hasPicture() const { return !m_picture.isNull(); }
-    void setStretch(bool on);   // scale the picture to the control
-    void setCenter(bool on);    // centre an unscaled picture
+    void setStretch(bool on); // scale the picture to the control
+    void setCenter(bool on);  // centre an unscaled picture
 
 signals:
     void mouseDown(QMouseEvent* e);

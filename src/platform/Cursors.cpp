@@ -55,7 +55,8 @@ std::optional<QImage> readDib(const QByteArray& d) {
             QRgb c = 0;
             switch (bits) {
             case 32:
-                c = qRgba(quint8(row[x * 4 + 2]), quint8(row[x * 4 + 1]), quint8(row[x * 4]), quint8(row[x * 4 + 3]));
+                c = qRgba(quint8(row[x * 4 + 2]), quint8(row[x * 4 + 1]), quint8(row[x * 4]),
+                          quint8(row[x * 4 + 3]));
                 anyAlpha = anyAlpha || qAlpha(c) != 0;
                 break;
             case 24:

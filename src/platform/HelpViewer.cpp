@@ -4,9 +4,9 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -14,9 +14,13 @@
 
 BrowserHelpViewer::BrowserHelpViewer(QString pageFolder) : m_folder(std::move(pageFolder)) {}
 
-BrowserHelpViewer::~BrowserHelpViewer() { delete m_window.data(); }
+BrowserHelpViewer::~BrowserHelpViewer() {
+    delete m_window.data();
+}
 
-QWidget* BrowserHelpViewer::window() const { return m_window.data(); }
+QWidget* BrowserHelpViewer::window() const {
+    return m_window.data();
+}
 
 bool BrowserHelpViewer::showPage(const QString& page) {
     const QString file = Paths::findEntry(m_folder, page);
@@ -25,7 +29,9 @@ bool BrowserHelpViewer::showPage(const QString& page) {
     return show(file);
 }
 
-bool BrowserHelpViewer::showIndex() { return showPage(QStringLiteral("index.htm")); }
+bool BrowserHelpViewer::showIndex() {
+    return showPage(QStringLiteral("index.htm"));
+}
 
 bool BrowserHelpViewer::show(const QString& file) {
     if (!m_window) {

@@ -16,9 +16,13 @@ LockFileInstanceGuard::LockFileInstanceGuard(const QString& name, const QString&
     m_lock->setStaleLockTime(0);
 }
 
-LockFileInstanceGuard::~LockFileInstanceGuard() { release(); }
+LockFileInstanceGuard::~LockFileInstanceGuard() {
+    release();
+}
 
-bool LockFileInstanceGuard::tryAcquire() { return m_lock->isLocked() || m_lock->tryLock(0); }
+bool LockFileInstanceGuard::tryAcquire() {
+    return m_lock->isLocked() || m_lock->tryLock(0);
+}
 
 void LockFileInstanceGuard::release() {
     if (m_lock && m_lock->isLocked())

@@ -20,7 +20,9 @@ bool PictureLibrary::load(const QString& library, const QString& rccFile) {
     return true;
 }
 
-bool PictureLibrary::isLoaded(const QString& library) const { return m_libraries.contains(library.toLower()); }
+bool PictureLibrary::isLoaded(const QString& library) const {
+    return m_libraries.contains(library.toLower());
+}
 
 QStringList PictureLibrary::names(const QString& library) const {
     const auto it = m_libraries.constFind(library.toLower());

@@ -212,7 +212,8 @@ QList<Entry> parse(const QString& text) {
 }
 
 QString serialize(const QList<Entry>& entries) {
-    QString out = QStringLiteral("Windows Registry Editor Version 5.00\n\n[") + KeyPath + QStringLiteral("]\n");
+    QString out =
+        QStringLiteral("Windows Registry Editor Version 5.00\n\n[") + KeyPath + QStringLiteral("]\n");
     for (const Entry& e : entries)
         out += formatEntry(e) + QLatin1Char('\n');
     return out;
@@ -282,7 +283,8 @@ bool FileRegistry::write(const QString& name, const Value& value) {
 
 bool FileRegistry::remove(const QString& name) {
     return update([&](QList<RegFormat::Entry>& entries) {
-        entries.removeIf([&](const RegFormat::Entry& e) { return e.name.compare(name, Qt::CaseInsensitive) == 0; });
+        entries.removeIf(
+            [&](const RegFormat::Entry& e) { return e.name.compare(name, Qt::CaseInsensitive) == 0; });
     });
 }
 

@@ -15,9 +15,9 @@ public:
 
     struct Value {
         Type type = Type::String;
-        QByteArray binary;   // Binary
-        QString string;      // String; for Other the raw text after '='
-        quint32 dword = 0;   // DWord
+        QByteArray binary; // Binary
+        QString string;    // String; for Other the raw text after '='
+        quint32 dword = 0; // DWord
 
         static Value fromBinary(const QByteArray& b) { return {Type::Binary, b, {}, 0}; }
         static Value fromString(const QString& s) { return {Type::String, {}, s, 0}; }

@@ -27,8 +27,8 @@ bool DesktopShell::startDetached(const QString& program, const QStringList& args
 }
 
 QString DesktopShell::findCalculator() {
-    static const char* const candidates[] = {"gnome-calculator", "kcalc", "galculator", "mate-calc",
-                                             "qalculate-gtk", "xcalc"};
+    static const char* const candidates[] = {"gnome-calculator", "kcalc",         "galculator",
+                                             "mate-calc",        "qalculate-gtk", "xcalc"};
     for (const char* c : candidates) {
         const QString found = QStandardPaths::findExecutable(QString::fromLatin1(c));
         if (!found.isEmpty())

@@ -9,8 +9,8 @@
 class Shell {
 public:
     virtual ~Shell() = default;
-    virtual bool openUrl(const QString& url) = 0;      // mailto:, http:, file:
-    virtual bool openFile(const QString& path) = 0;    // with its associated program
+    virtual bool openUrl(const QString& url) = 0;   // mailto:, http:, file:
+    virtual bool openFile(const QString& path) = 0; // with its associated program
     virtual bool startDetached(const QString& program, const QStringList& args = {}) = 0;
     // The first of the usual desktop calculators on the PATH; empty when none.
     virtual QString findCalculator() = 0;

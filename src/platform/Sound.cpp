@@ -9,7 +9,8 @@
 #include <SDL_mixer.h>
 
 namespace {
-const char* const kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
+const char* const kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
+                                   "/usr/share/sounds/sf2/default-GM.sf2",
                                    "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
 
 bool openDevice() {
@@ -122,10 +123,13 @@ SdlMusicDevice::~SdlMusicDevice() {
 void SdlMusicDevice::onMusicFinished() {
     QPointer<SdlMusicDevice> dev = s_musicDevice;
     if (dev)
-        QMetaObject::invokeMethod(dev.data(), [dev] {
-            if (dev)
-                dev->finishedOnGuiThread();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            dev.data(),
+            [dev] {
+                if (dev)
+                    dev->finishedOnGuiThread();
+            },
+            Qt::QueuedConnection);
 }
 
 void SdlMusicDevice::finishedOnGuiThread() {
@@ -207,11 +211,13 @@ QString SdlMusicDevice::send(const QString& command, bool* ok) {
         m_notify = false;
         Mix_HaltMusic();
         if (wasPlaying && notify)
-            QMetaObject::invokeMethod(this, [this, a = m_alias] { emit notified(a); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, a = m_alias] { emit notified(a); }, Qt::QueuedConnection);
         return result(true);
     }
     if (verb == QLatin1String("status")) {
-        return result(true, m_playing && Mix_PlayingMusic() ? QStringLiteral("playing") : QStringLiteral("stopped"));
+        return result(true, m_playing && Mix_PlayingMusic() ? QStringLiteral("playing")
+                                                            : QStringLiteral("stopped"));
     }
     if (verb == QLatin1String("seek")) {
         Mix_HaltMusic();

@@ -36,8 +36,14 @@ App::App(Paths paths, Services services) : m_paths(std::move(paths)), m_services
 
 App::~App() = default;
 
-void App::setReports(std::unique_ptr<ReportViewer> viewer) { m_services.reports = std::move(viewer); }
+void App::setReports(std::unique_ptr<ReportViewer> viewer) {
+    m_services.reports = std::move(viewer);
+}
 
-void App::createDataModule() { DMMath = std::make_unique<TDMMath>(m_paths); }
+void App::createDataModule() {
+    DMMath = std::make_unique<TDMMath>(m_paths);
+}
 
-void App::playSound(const QString& relative) { sound().playFile(path(relative)); }
+void App::playSound(const QString& relative) {
+    sound().playFile(path(relative));
+}

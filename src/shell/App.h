@@ -42,7 +42,7 @@ struct Services {
     std::unique_ptr<Cursors> cursors;
     std::unique_ptr<PictureLibrary> pictures;
     std::unique_ptr<ReportViewer> reports; // the print preview; Program sets the real one
-    QString executable; // full path of the running program (start-with-login entry)
+    QString executable;                    // full path of the running program (start-with-login entry)
 
     Services();
     Services(Services&&) noexcept;

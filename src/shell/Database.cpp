@@ -13,7 +13,9 @@ qsizetype columnIndex(const QStringList& columns, const QString& name) {
             return i;
     return -1;
 }
-QString quoted(const QString& identifier) { return QLatin1Char('"') + identifier + QLatin1Char('"'); }
+QString quoted(const QString& identifier) {
+    return QLatin1Char('"') + identifier + QLatin1Char('"');
+}
 } // namespace
 
 Connection::Connection(const QString& name)
@@ -33,9 +35,9 @@ bool Connection::open(const QString& file, const QStringList& requiredTables) {
         m_error = QStringLiteral("file not found: ") + file;
         return false;
     }
-    QSqlDatabase db = QSqlDatabase::contains(m_connection) ? QSqlDatabase::database(m_connection, false)
-                                                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                                                       m_connection);
+    QSqlDatabase db = QSqlDatabase::contains(m_connection)
+                          ? QSqlDatabase::database(m_connection, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(file);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
     if (!db.open()) {
@@ -84,7 +86,9 @@ bool Connection::isOpen() const {
     return QSqlDatabase::contains(m_connection) && QSqlDatabase::database(m_connection, false).isOpen();
 }
 
-QSqlDatabase Connection::db() const { return QSqlDatabase::database(m_connection, false); }
+QSqlDatabase Connection::db() const {
+    return QSqlDatabase::database(m_connection, false);
+}
 
 bool Dataset::isIdentifier(const QString& name) {
     static const QRegularExpression re(QStringLiteral("^[\\p{L}_][\\p{L}\\p{N}_]*$"));
@@ -101,8 +105,8 @@ bool Dataset::fail(const QString& error) {
     return false;
 }
 
-bool Dataset::open(const QString& table, const QString& where, const QVariantList& binds, const QString& orderBy,
-                   int limit) {
+bool Dataset::open(const QString& table, const QString& where, const QVariantList& binds,
+                   const QString& orderBy, int limit) {
     close();
     m_table = table;
     m_where = where;
@@ -173,8 +177,12 @@ bool Dataset::moveTo(int recno) {
     return true;
 }
 
-bool Dataset::next() { return moveTo(recNo() + 1); }
-bool Dataset::prior() { return moveTo(recNo() - 1); }
+bool Dataset::next() {
+    return moveTo(recNo() + 1);
+}
+bool Dataset::prior() {
+    return moveTo(recNo() - 1);
+}
 
 bool Dataset::hasColumn(const QString& column) const {
     return columnIndex(m_columns, column) >= 0;
@@ -201,9 +209,13 @@ QString Dataset::text(const QString& column) const {
     return v.isNull() ? QString() : v.toString();
 }
 
-qint64 Dataset::integer(const QString& column) const { return value(column).toLongLong(); }
+qint64 Dataset::integer(const QString& column) const {
+    return value(column).toLongLong();
+}
 
-QByteArray Dataset::blob(const QString& column) const { return value(column).toByteArray(); }
+QByteArray Dataset::blob(const QString& column) const {
+    return value(column).toByteArray();
+}
 
 bool Dataset::edit() {
     if (!m_open || m_rows.isEmpty())

@@ -92,7 +92,7 @@ private:
     QVariantList m_binds;
     QString m_orderBy;
     int m_limit = -1;
-    QStringList m_columns;      // without the row id
+    QStringList m_columns; // without the row id
     QList<qint64> m_rowids;
     QList<QVariantList> m_rows;
     int m_current = 0;

@@ -11,7 +11,8 @@ QString dateLine(bool lunar, const QDate& today) {
         return QStringLiteral("农历：") + DateCn::LunarGanZhi(today.year()) + QStringLiteral("年") +
                DateCn::LunarDateText(today);
     // The program speaks Chinese whatever the desktop's language: 2026/12/13.
-    return QStringLiteral("阳历：") + QLocale(QLocale::Chinese, QLocale::China).toString(today, QLocale::ShortFormat);
+    return QStringLiteral("阳历：") +
+           QLocale(QLocale::Chinese, QLocale::China).toString(today, QLocale::ShortFormat);
 }
 
 QString feedbackUrl(const QString& address) {
@@ -19,6 +20,8 @@ QString feedbackUrl(const QString& address) {
            QStringLiteral("?subject=Quorvel……（请在此处填写您写的主题）&Body=作者您好！");
 }
 
-QString defaultFeedbackAddress() { return QStringLiteral("feedback@quorvel.cn"); }
+QString defaultFeedbackAddress() {
+    return QStringLiteral("feedback@quorvel.cn");
+}
 
 } // namespace HubText

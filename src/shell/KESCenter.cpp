@@ -6,7 +6,6 @@
 #include "StudyRecord.h"
 #include "UDMMath.h"
 #include "USplash.h"
-#include "user_Login.h"
 #include "controls/TImage.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -16,6 +15,7 @@
 #include "platform/Shell.h"
 #include "platform/Sound.h"
 #include "shell/App.h"
+#include "user_Login.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,7 +31,9 @@
 
 namespace {
 // The 3 × 3 area of module buttons: the n-th button of a group.
-QPoint gridPlace(int n) { return QPoint(236 + (n % 3) * 212, 150 + (n / 3) * 148); }
+QPoint gridPlace(int n) {
+    return QPoint(236 + (n % 3) * 212, 150 + (n / 3) * 148);
+}
 
 QByteArray resource(const QString& name) {
     QFile f(name);
@@ -59,7 +61,8 @@ TfrmKESCenter::TfrmKESCenter(App& a) : SkinnedForm(a, QStringLiteral("TfrmKESCen
         TImage* b = imageButton(m.name, -4, gridPlace(perGroup[m.group]++), m.caption);
         connect(b, &TImage::clicked, this, [this, b] { moduleClick(b); });
     }
-    imghelp = imageButton(QStringLiteral("imghelp"), -2, {799, 0}, QStringLiteral("点击我，查看软件的一些说明。"));
+    imghelp =
+        imageButton(QStringLiteral("imghelp"), -2, {799, 0}, QStringLiteral("点击我，查看软件的一些说明。"));
     imgmini = imageButton(QStringLiteral("imgmini"), -2, {826, 0}, QStringLiteral("最小化"));
     imgexit = imageButton(QStringLiteral("imgexit"), -2, {852, 0}, QStringLiteral("退出软件"));
     imgclose = imageButton(QStringLiteral("imgclose"), -2, {783, 612}, QStringLiteral("退出软件"));
@@ -90,10 +93,11 @@ TfrmKESCenter::TfrmKESCenter(App& a) : SkinnedForm(a, QStringLiteral("TfrmKESCen
     pophelp.addAction(QStringLiteral("帮助(&H)"), this, [this] { helpClick(); });
     pmbackup.addAction(QStringLiteral("备份学习记录"), this, [this] { backupClick(); });
     pmbackup.addAction(QStringLiteral("还原学习记录"), this, [this] { restoreClick(); });
-    const QString menuStyle = QStringLiteral(
-        "QMenu { background: #fffaf0; border: 1px solid #c9a96e; padding: 2px; }"
-        "QMenu::item { padding: 5px 18px 5px 30px; } QMenu::item:selected { background: #ffd98a; color: #5a2d00; }"
-        "QMenu::separator { height: 1px; background: #e0c89a; margin: 3px 6px 3px 28px; }");
+    const QString menuStyle =
+        QStringLiteral("QMenu { background: #fffaf0; border: 1px solid #c9a96e; padding: 2px; }"
+                       "QMenu::item { padding: 5px 18px 5px 30px; } QMenu::item:selected { background: "
+                       "#ffd98a; color: #5a2d00; }"
+                       "QMenu::separator { height: 1px; background: #e0c89a; margin: 3px 6px 3px 28px; }");
     pophelp.setStyleSheet(menuStyle);
     pmbackup.setStyleSheet(menuStyle);
 
@@ -137,8 +141,12 @@ TImage* TfrmKESCenter::button(const QString& name) const {
     return findChild<TImage*>(name, Qt::FindDirectChildrenOnly);
 }
 
-void TfrmKESCenter::playClick() { app.sound().playMemory(FClickSound); }
-void TfrmKESCenter::playOk() { app.sound().playMemory(FOkSound); }
+void TfrmKESCenter::playClick() {
+    app.sound().playMemory(FClickSound);
+}
+void TfrmKESCenter::playOk() {
+    app.sound().playMemory(FOkSound);
+}
 
 void TfrmKESCenter::FillDateLine() {
     lbldate->setText(HubText::dateLine(app.session.gState.ShowLunar == 1, app.clock().today()));
@@ -231,7 +239,8 @@ void TfrmKESCenter::runModal(SkinnedForm* form, bool hideHub, QPoint offset) {
         show();
 }
 
-void TfrmKESCenter::showKept(QPointer<SkinnedForm>& slot, const std::function<SkinnedForm*()>& make, bool hideHub) {
+void TfrmKESCenter::showKept(QPointer<SkinnedForm>& slot, const std::function<SkinnedForm*()>& make,
+                             bool hideHub) {
     if (!slot) {
         slot = make();
         if (app.session.gTrueColor)
@@ -289,7 +298,8 @@ void TfrmKESCenter::aboutClick() {
 
 void TfrmKESCenter::feedbackClick() {
     QString address;
-    if (app.registry().readString(QStringLiteral("feedback"), address) != Registry::Status::Ok || address.isEmpty())
+    if (app.registry().readString(QStringLiteral("feedback"), address) != Registry::Status::Ok ||
+        address.isEmpty())
         address = HubText::defaultFeedbackAddress();
     if (!app.shell().openUrl(HubText::feedbackUrl(address)))
         app.dialogs().message(this, Dialogs::Icon::Information, QStringLiteral("邮件程序加载失败！"),
@@ -308,7 +318,9 @@ void TfrmKESCenter::startSession() {
     Timer2.start();
 }
 
-void TfrmKESCenter::Timer1Timer() { ++Timer1Tag; }
+void TfrmKESCenter::Timer1Timer() {
+    ++Timer1Tag;
+}
 
 void TfrmKESCenter::Timer2Timer() {
     Timer2.stop();
@@ -338,7 +350,9 @@ void TfrmKESCenter::storeStudyTime() {
     q.post();
 }
 
-void TfrmKESCenter::imgexitClick() { close(); }
+void TfrmKESCenter::imgexitClick() {
+    close();
+}
 
 void TfrmKESCenter::closeEvent(QCloseEvent* e) {
     storeStudyTime();
@@ -348,9 +362,10 @@ void TfrmKESCenter::closeEvent(QCloseEvent* e) {
 }
 
 void TfrmKESCenter::imgcxdlClick() {
-    if (app.dialogs().message(this, Dialogs::Icon::Question, QStringLiteral("重新登录？"),
-                              QStringLiteral("您确定要重新登录吗?\r点击\"确定\"按钮,将退出当前用户,转入登录界面。"),
-                              Dialogs::Buttons::OkCancel) != Dialogs::Result::Ok)
+    if (app.dialogs().message(
+            this, Dialogs::Icon::Question, QStringLiteral("重新登录？"),
+            QStringLiteral("您确定要重新登录吗?\r点击\"确定\"按钮,将退出当前用户,转入登录界面。"),
+            Dialogs::Buttons::OkCancel) != Dialogs::Result::Ok)
         return;
     selectCategory(m_categories.first());
     if (TImage* b = button(QStringLiteral("imgcxdl"))) {
@@ -372,8 +387,9 @@ void TfrmKESCenter::imgcxdlClick() {
 }
 
 void TfrmKESCenter::backupClick() {
-    const QString target = app.dialogs().saveFile(this, QStringLiteral("请输入用户记录要备份的路径和文件名！"),
-                                                  QStringLiteral("*.mat|*.mat"), QStringLiteral("*.mat"));
+    const QString target =
+        app.dialogs().saveFile(this, QStringLiteral("请输入用户记录要备份的路径和文件名！"),
+                               QStringLiteral("*.mat|*.mat"), QStringLiteral("*.mat"));
     if (target.isEmpty())
         return;
     if (StudyRecord::backup(app.path(UserDatabase::relativeFile()), target))

@@ -2,7 +2,6 @@
 
 #include "KESCenter.h"
 #include "UDMMath.h"
-#include "user_Login.h"
 #include "controls/Fonts.h"
 #include "controls/ReportPreview.h"
 #include "platform/Clock.h"
@@ -15,6 +14,7 @@
 #include "platform/Registry.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
+#include "user_Login.h"
 
 #include <QApplication>
 
@@ -40,7 +40,8 @@ bool ensureSingleInstance(InstanceGuard& guard, Dialogs& dialogs) {
 Services realServices(const Paths& paths) {
     Services s;
     s.audio = std::make_unique<SdlAudio>();
-    s.registry = std::make_unique<FileRegistry>(FileRegistry::defaultFile(), FileRegistry::defaultAutostartFile());
+    s.registry =
+        std::make_unique<FileRegistry>(FileRegistry::defaultFile(), FileRegistry::defaultAutostartFile());
     s.sound = std::make_unique<SdlSound>(*s.audio);
     s.music = std::make_unique<SdlMusicDevice>(*s.audio);
     s.shell = std::make_unique<DesktopShell>();

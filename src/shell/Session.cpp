@@ -40,8 +40,12 @@ QString getName(const QByteArray& b, int offset) {
     return s;
 }
 
-void putInt(QByteArray& b, int offset, qint32 v) { qToLittleEndian<qint32>(v, b.data() + offset); }
-qint32 getInt(const QByteArray& b, int offset) { return qFromLittleEndian<qint32>(b.constData() + offset); }
+void putInt(QByteArray& b, int offset, qint32 v) {
+    qToLittleEndian<qint32>(v, b.data() + offset);
+}
+qint32 getInt(const QByteArray& b, int offset) {
+    return qFromLittleEndian<qint32>(b.constData() + offset);
+}
 
 } // namespace
 
@@ -51,8 +55,8 @@ QByteArray TTopicFonts::toBytes() const {
     putName(b, 31, KeyFontLT);
     putName(b, 62, TopicFontCS);
     putName(b, 93, KeyFontCS);
-    const qint32 ints[8] = {TopicSizeLT, TopicSizeCS, KeySizeLT, KeySizeCS,
-                            TopicColorLT, KeyColorLT, TopicColorCS, KeyColorCS};
+    const qint32 ints[8] = {TopicSizeLT,  TopicSizeCS, KeySizeLT,    KeySizeCS,
+                            TopicColorLT, KeyColorLT,  TopicColorCS, KeyColorCS};
     for (int i = 0; i < 8; ++i)
         putInt(b, 124 + 4 * i, ints[i]);
     return b;
@@ -66,8 +70,8 @@ TTopicFonts TTopicFonts::fromBytes(const QByteArray& b) {
     f.KeyFontLT = getName(b, 31);
     f.TopicFontCS = getName(b, 62);
     f.KeyFontCS = getName(b, 93);
-    qint32* ints[8] = {&f.TopicSizeLT, &f.TopicSizeCS, &f.KeySizeLT, &f.KeySizeCS,
-                       &f.TopicColorLT, &f.KeyColorLT, &f.TopicColorCS, &f.KeyColorCS};
+    qint32* ints[8] = {&f.TopicSizeLT,  &f.TopicSizeCS, &f.KeySizeLT,    &f.KeySizeCS,
+                       &f.TopicColorLT, &f.KeyColorLT,  &f.TopicColorCS, &f.KeyColorCS};
     for (int i = 0; i < 8; ++i)
         *ints[i] = getInt(b, 124 + 4 * i);
     return f;
@@ -82,9 +86,15 @@ void TTopicFonts::overwrite(const QByteArray& bytes) {
 
 namespace SessionState {
 
-QString defaultBgSound(const Paths& paths) { return paths.resolve(QStringLiteral("DATA\\bgsnd\\bgsound.mid")); }
-QString defaultAlbumMusic(const Paths& paths) { return paths.resolve(QStringLiteral("DATA\\love.mid")); }
-QString defaultAlbumFolder(const Paths& paths) { return paths.resolve(QStringLiteral("DATA\\Myimages")); }
+QString defaultBgSound(const Paths& paths) {
+    return paths.resolve(QStringLiteral("DATA\\bgsnd\\bgsound.mid"));
+}
+QString defaultAlbumMusic(const Paths& paths) {
+    return paths.resolve(QStringLiteral("DATA\\love.mid"));
+}
+QString defaultAlbumFolder(const Paths& paths) {
+    return paths.resolve(QStringLiteral("DATA\\Myimages"));
+}
 
 void load(Session& s, Registry& reg, const Paths& paths) {
     // 1. Defaults.

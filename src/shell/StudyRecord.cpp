@@ -49,7 +49,8 @@ bool isUserDatabase(const QString& file) {
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
             QSqlQuery q(db);
-            ok = q.exec(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = 'selfinfo'")) &&
+            ok = q.exec(QStringLiteral(
+                     "select count(*) from sqlite_master where type = 'table' and name = 'selfinfo'")) &&
                  q.next() && q.value(0).toInt() == 1;
         }
         db.close();

@@ -26,8 +26,9 @@ QStringList TDMMath::zstzTables() {
     QStringList t{QStringLiteral("jzw")};
     for (int i = 1; i <= 6; ++i)
         t << QStringLiteral("aoshu%1").arg(i);
-    t << QStringLiteral("sxmt") << QStringLiteral("sxqt") << QStringLiteral("swrz") << QStringLiteral("shzdsx")
-      << QStringLiteral("txtd") << QStringLiteral("MathGS") << QStringLiteral("awwsm") << QStringLiteral("sxmj");
+    t << QStringLiteral("sxmt") << QStringLiteral("sxqt") << QStringLiteral("swrz")
+      << QStringLiteral("shzdsx") << QStringLiteral("txtd") << QStringLiteral("MathGS")
+      << QStringLiteral("awwsm") << QStringLiteral("sxmj");
     return t;
 }
 
@@ -61,7 +62,8 @@ QString caption(Box box) {
 QString text(Box box) {
     switch (box) {
     case Box::A:
-        return QStringLiteral("【提示】：没有找到对应的题库文件（或者是题库结构已经损坏）！\r建议重新安装本软件的完整版。");
+        return QStringLiteral(
+            "【提示】：没有找到对应的题库文件（或者是题库结构已经损坏）！\r建议重新安装本软件的完整版。");
     case Box::B:
         return QStringLiteral("没有找到对应的题库文件（或者是您的题库结构已经损坏）！\r"
                               "您可以从其它地方拷贝一个题库文件到软件的data目录中。");

@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 
-Tfrmsplash::Tfrmsplash(App& a, QWidget* parent) : SkinnedForm(a, QStringLiteral("Tfrmsplash"), {432, 302}, {}, parent) {
+Tfrmsplash::Tfrmsplash(App& a, QWidget* parent)
+    : SkinnedForm(a, QStringLiteral("Tfrmsplash"), {432, 302}, {}, parent) {
     setModal(true);
     img1 = picture(QStringLiteral("img1"), QRect(0, 0, 432, 302));
     img1->setStretch(true);
@@ -29,8 +30,12 @@ void Tfrmsplash::showEvent(QShowEvent* e) {
     Timer1.start();
 }
 
-void Tfrmsplash::Timer1Timer() { fadeAndClose(); }
-void Tfrmsplash::img1Click() { fadeAndClose(); }
+void Tfrmsplash::Timer1Timer() {
+    fadeAndClose();
+}
+void Tfrmsplash::img1Click() {
+    fadeAndClose();
+}
 
 void Tfrmsplash::fadeAndClose() {
     Timer1.stop();

@@ -23,12 +23,13 @@
 
 namespace {
 StyledText::Style textStyle(const char* family, int px, const QColor& colour, bool shadow = false,
-                        const QColor& shadowColour = QColor(0, 0, 0, 110)) {
+                            const QColor& shadowColour = QColor(0, 0, 0, 110)) {
     return StyledText::makeStyle(QString::fromUtf8(family), px, colour, shadow, shadowColour);
 }
 } // namespace
 
-Tfrm_user_Login::Tfrm_user_Login(App& a) : SkinnedForm(a, QStringLiteral("Tfrm_user_Login"), {650, 488}, {32, 26}) {
+Tfrm_user_Login::Tfrm_user_Login(App& a)
+    : SkinnedForm(a, QStringLiteral("Tfrm_user_Login"), {650, 488}, {32, 26}) {
     a.forms.frm_user_Login = this;
     setWindowTitle(QStringLiteral("Quorvel____登录"));
     QFont f(QStringLiteral("楷体_GB2312"));
@@ -64,7 +65,8 @@ Tfrm_user_Login::Tfrm_user_Login(App& a) : SkinnedForm(a, QStringLiteral("Tfrm_u
     AAText3->setStyle(QStringLiteral("Title1"), textStyle("楷体_GB2312", 16, Qt::black, true, Qt::white));
     AAText3->setText(QStringLiteral("<Title1><left>请点击“开始学习”进入软件"));
 
-    for (QWidget* w : {static_cast<QWidget*>(txtinfo), static_cast<QWidget*>(AAText1), static_cast<QWidget*>(AAText2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(txtinfo), static_cast<QWidget*>(AAText1), static_cast<QWidget*>(AAText2)})
         w->installEventFilter(this);
 
     pnlkeyok = new QFrame(this);
@@ -126,7 +128,9 @@ void Tfrm_user_Login::FormShow() {
         LoginText::Profile p;
         p.myname = u.ADOQueself.text(QStringLiteral("myname"));
         p.sex = u.ADOQueself.text(QStringLiteral("sex"));
-        p.age = u.ADOQueself.value(QStringLiteral("age")).isNull() ? -1 : u.ADOQueself.integer(QStringLiteral("age"));
+        p.age = u.ADOQueself.value(QStringLiteral("age")).isNull()
+                    ? -1
+                    : u.ADOQueself.integer(QStringLiteral("age"));
         p.grade = u.ADOQueself.text(QStringLiteral("grade"));
         p.LastStudyDate = u.ADOQueself.text(QStringLiteral("LastStudyDate"));
         p.LastStudyTime = u.ADOQueself.text(QStringLiteral("LastStudyTime"));
@@ -178,7 +182,8 @@ void Tfrm_user_Login::imgLoginClick() {
                 q.append();
             else
                 q.first();
-            q.setValue(QStringLiteral("LastStudyDate"), app.clock().today().toString(QStringLiteral("yyyy年MM月dd日")));
+            q.setValue(QStringLiteral("LastStudyDate"),
+                       app.clock().today().toString(QStringLiteral("yyyy年MM月dd日")));
             q.post();
         }
     } else {
@@ -198,7 +203,9 @@ void Tfrm_user_Login::imgLoginClick() {
     }
 }
 
-void Tfrm_user_Login::imgexitClick() { close(); }
+void Tfrm_user_Login::imgexitClick() {
+    close();
+}
 
 void Tfrm_user_Login::closeEvent(QCloseEvent* e) {
     SkinnedForm::closeEvent(e);
@@ -214,7 +221,8 @@ void Tfrm_user_Login::buttonDown(TImage* button) {
 }
 
 bool Tfrm_user_Login::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == txtinfo || watched == AAText1 || watched == AAText2) && event->type() == QEvent::MouseButtonPress &&
+    if ((watched == txtinfo || watched == AAText1 || watched == AAText2) &&
+        event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         dragWindow();
         return true;

@@ -6,7 +6,9 @@
 
 namespace Fractions {
 
-qint64 gcd(qint64 a, qint64 b) { return DivMul::gcd(a, b); }
+qint64 gcd(qint64 a, qint64 b) {
+    return DivMul::gcd(a, b);
+}
 
 namespace {
 
