@@ -53,6 +53,17 @@ QImage key(QSize size, const QString& caption, const QColor& colour, S state, in
     return img;
 }
 
+// The ten digit keys imgzero … imgnine of a keypad.
+void digitKeys(Skin& s, QSize size) {
+    static const char* names[] = {"imgzero", "imgone", "imgtwo",   "imgthree", "imgfour",
+                                  "imgfive", "imgsix", "imgseven", "imgeight", "imgnine"};
+    for (int d = 0; d <= 9; ++d) {
+        const QString caption = QString::number(d);
+        s.button(QString::fromLatin1(names[d]), -2,
+                 [=](S st) { return key(size, caption, Qt::white, st, 22); });
+    }
+}
+
 // The operation tags beside the paper window's check boxes.
 QImage opTag(const QString& sign, const QString& name, const QColor& colour) {
     QImage img = canvas(56, 26);
@@ -186,14 +197,7 @@ bool paintPaperWindow(const QString& dataDir) {
             return pill({92, 50}, caption, colour, st, 22);
         });
     }
-    static const char* digits[] = {"imgzero", "imgone", "imgtwo",   "imgthree", "imgfour",
-                                   "imgfive", "imgsix", "imgseven", "imgeight", "imgnine"};
-    for (int d = 0; d <= 9; ++d) {
-        const QString caption = QString::number(d);
-        s.button(QString::fromLatin1(digits[d]), -2, [=](S st) {
-            return key({55, 40}, caption, Qt::white, st, 22);
-        });
-    }
+    digitKeys(s, {55, 40});
     s.button(QStringLiteral("imgclear"), -2, [](S st) {
         return key({55, 40}, QStringLiteral("删除"), QColor(240, 110, 100), st, 17);
     });
@@ -362,14 +366,7 @@ bool paintDrill(const QString& dataDir) {
     s.button(QStringLiteral("imgfh"), -2, [](S st) {
         return pill({100, 44}, QStringLiteral("返回"), accent(3), st, 20);
     });
-    static const char* digits[] = {"imgzero", "imgone", "imgtwo",   "imgthree", "imgfour",
-                                   "imgfive", "imgsix", "imgseven", "imgeight", "imgnine"};
-    for (int d = 0; d <= 9; ++d) {
-        const QString caption = QString::number(d);
-        s.button(QString::fromLatin1(digits[d]), -2, [=](S st) {
-            return key({48, 44}, caption, Qt::white, st, 22);
-        });
-    }
+    digitKeys(s, {48, 44});
     s.button(QStringLiteral("imgpoint"), -2, [](S st) {
         return key({48, 44}, QStringLiteral("."), QColor(255, 240, 200), st, 24);
     });

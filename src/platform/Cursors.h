@@ -13,7 +13,6 @@ class Cursors {
 public:
     Cursors();
     bool loadAni(int slot, const QString& path); // false keeps the slot as it was
-    void set(int slot, const QCursor& cursor) { m_cursors[slot] = cursor; }
     QCursor cursor(int slot) const { return m_cursors.value(slot, QCursor(Qt::ArrowCursor)); }
 
     struct Frame {

@@ -18,10 +18,6 @@ BrowserHelpViewer::~BrowserHelpViewer() {
     delete m_window.data();
 }
 
-QWidget* BrowserHelpViewer::window() const {
-    return m_window.data();
-}
-
 bool BrowserHelpViewer::showPage(const QString& page) {
     const QString file = Paths::findEntry(m_folder, page);
     if (file.isEmpty())

@@ -21,7 +21,6 @@ public:
     ~BrowserHelpViewer() override;
     bool showPage(const QString& page) override;
     bool showIndex() override;
-    QWidget* window() const;
 
 private:
     bool show(const QString& file);

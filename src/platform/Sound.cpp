@@ -31,10 +31,6 @@ SdlAudio::SdlAudio() {
         // No sound card (or no permission): keep going silently on the dummy driver.
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         m_open = openDevice();
-        m_dummy = true;
-    } else {
-        const char* driver = SDL_GetCurrentAudioDriver();
-        m_dummy = driver && qstrcmp(driver, "dummy") == 0;
     }
     if (!m_open)
         return;

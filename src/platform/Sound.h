@@ -45,11 +45,9 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
     bool isOpen() const { return m_open; }
-    bool isDummy() const { return m_dummy; }
 
 private:
     bool m_open = false;
-    bool m_dummy = false;
 };
 
 class SdlSound : public Sound {
