@@ -31,40 +31,44 @@ void wheel(QWidget* w, int delta) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    TIListBox box;
-    box.setGUIStyle(lcgLowered);
-    box.setAutoItemHeight(false);
-    box.setItemHeight(34);
-    box.resize(320, 682); // 20 rows
     QStringList items;
     for (int i = 1; i <= 10000; ++i)
         items << QStringLiteral("第%1课　两位数加两位数（进位加法）").arg(i);
 
     QElapsedTimer t;
+    double addUs = 0;
+    {
+        TIListBox grow;
+        t.start();
+        for (const QString& s : std::as_const(items))
+            grow.Items().add(s);
+        addUs = t.nsecsElapsed() / 1e3 / items.size();
+    }
+
+    TIListBox box;
+    box.setGUIStyle(lcgLowered);
+    box.setAutoItemHeight(false);
+    box.setItemHeight(34);
+    box.resize(320, 682); // 20 rows
     t.start();
     box.Items().assign(items);
     const double fillMs = t.nsecsElapsed() / 1e6;
-    t.start();
-    for (const QString& s : std::as_const(items).mid(0, 2000))
-        box.Items().add(s);
-    const double addUs = t.nsecsElapsed() / 1e3 / 2000;
     box.setItemIndex(5);
-    box.setMultiSelect(false);
     box.show();
 
     QImage frame(box.size(), QImage::Format_ARGB32_Premultiplied);
     const int paints = 300;
     t.start();
     for (int i = 0; i < paints; ++i) {
-        box.setTopIndex(i * 31 % 11000);
+        box.setTopIndex(i * 31 % 10000);
         paint(box, frame);
     }
     const double viewMs = t.nsecsElapsed() / 1e6 / paints;
 
-    // Wheel steps in bursts of four notches (accelerating), down through the
-    // list and back; every frame of every slide is painted.
+    // 1 000 wheel steps in bursts of four notches (accelerating), down through
+    // the list and back, each painted where its slide ends.
     ListControlModel& m = box.model();
-    int frames = 0;
+    box.setTopIndex(0);
     double worstStepMs = 0;
     QElapsedTimer all;
     all.start();
@@ -74,6 +78,19 @@ int main(int argc, char* argv[]) {
         QElapsedTimer one;
         one.start();
         wheel(&box, step < 500 ? -120 : 120);
+        while (m.sliding())
+            m.slideTimer();
+        paint(box, frame);
+        worstStepMs = std::max(worstStepMs, one.nsecsElapsed() / 1e6);
+    }
+    const double wheelMs = all.nsecsElapsed() / 1e6;
+
+    // The slide itself: every frame of 100 steps painted.
+    int frames = 0;
+    t.start();
+    for (int step = 0; step < 100; ++step) {
+        m.wheelTimer();
+        wheel(&box, -120);
         paint(box, frame);
         ++frames;
         while (m.sliding()) {
@@ -81,16 +98,16 @@ int main(int argc, char* argv[]) {
             paint(box, frame);
             ++frames;
         }
-        worstStepMs = std::max(worstStepMs, one.nsecsElapsed() / 1e6);
     }
-    const double wheelMs = all.nsecsElapsed() / 1e6;
+    const double slideMs = t.nsecsElapsed() / 1e6;
 
     std::printf("list box, %d items, 320 x 682 (20 rows of 34)\n", m.count());
-    std::printf("  assign 10 000 items:      %8.2f ms\n", fillMs);
-    std::printf("  add one item:             %8.2f us\n", addUs);
-    std::printf("  paint a full view:        %8.3f ms\n", viewMs);
-    std::printf("  1 000 wheel steps:        %8.1f ms (%d frames, %.3f ms a frame, worst step %.2f ms)\n",
-                wheelMs, frames, wheelMs / frames, worstStepMs);
-    std::printf("  (top index at the end: %d)\n", m.topIndex());
+    std::printf("  add 10 000 items one by one: %8.3f us an item\n", addUs);
+    std::printf("  assign 10 000 items:         %8.2f ms\n", fillMs);
+    std::printf("  paint a full view:           %8.3f ms\n", viewMs);
+    std::printf("  1 000 wheel steps:           %8.1f ms (%.3f ms a step, worst %.2f ms)\n", wheelMs,
+                wheelMs / 1000, worstStepMs);
+    std::printf("  slide frames:                %8.3f ms a frame (%d frames of 100 steps)\n",
+                slideMs / frames, frames);
     return g_sink == 42 ? 1 : 0;
 }

@@ -62,8 +62,10 @@ void Tfrmlesson::showEvent(QShowEvent* e) {
 }
 
 void Tfrmlesson::fill(const QStringList& values) {
-    for (int i = 0; i < txt.size(); ++i)
+    for (int i = 0; i < txt.size(); ++i) {
         txt[i]->setText(values.value(i));
+        txt[i]->setCursorPosition(0); // a long name shows its beginning
+    }
 }
 
 QStringList Tfrmlesson::boxes() const {
