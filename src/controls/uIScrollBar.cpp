@@ -123,11 +123,11 @@ void TIScrollBar::DrawArrow(QPainter& p, const QRect& area, Qt::Orientation kind
 void TIScrollBar::DrawPart(QPainter& p, TDrawScrollBar part, const QRect& r, PartState state) {
     p.fillRect(r, m_color);
     if (part == dsSpaceLeft || part == dsSpaceRight) {
-        p.fillRect(r, state == PartState::Down ? QColor(Qt::black) : m_color.lighter(106));
+        p.fillRect(r, state == PartState::Down ? QColor(Qt::black) : m_color.darker(108));
         return;
     }
     const bool down = state == PartState::Down;
-    const QColor light = m_color.lighter(135), dark = m_color.darker(160);
+    const QColor light = m_color.lighter(135), dark = m_color.darker(150);
     p.setPen(down ? dark : light);
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
