@@ -27,6 +27,7 @@ const QList<Collection>& shipped() {
     static const QList<Collection> list{
         {QStringLiteral("shzdsx"), 30, 12, true, true, 150, 500},
         {QStringLiteral("txtd"), 30, 12, true, false, 150, 500},
+        {QStringLiteral("awwsm"), 30, 12, true, true, 150, 500},
     };
     return list;
 }
