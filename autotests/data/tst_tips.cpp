@@ -28,6 +28,7 @@ const QList<Collection>& shipped() {
         {QStringLiteral("shzdsx"), 30, 12, true, true, 150, 500},
         {QStringLiteral("txtd"), 30, 12, true, false, 150, 500},
         {QStringLiteral("awwsm"), 30, 12, true, true, 150, 500},
+        {QStringLiteral("MathGS"), 100, 12, true, true, 20, 500},
     };
     return list;
 }
