@@ -19,7 +19,7 @@ struct Collection {
     int maxTitle = 12;       // characters
     bool titleIsName = true; // the title names the picture file, or could
     bool pictureByColumn = false;
-    int minHan = 1; // Chinese characters of 说明, markup not counted
+    int minHan = 0; // Chinese characters of 说明, markup not counted
     int maxHan = 500;
 };
 
@@ -29,6 +29,7 @@ const QList<Collection>& shipped() {
         {QStringLiteral("txtd"), 30, 12, true, false, 150, 500},
         {QStringLiteral("awwsm"), 30, 12, true, true, 150, 500},
         {QStringLiteral("MathGS"), 100, 12, true, true, 20, 500},
+        {QStringLiteral("jzw"), 150, 40, false, false, 0, 60},
     };
     return list;
 }
@@ -98,6 +99,8 @@ QStringList collectionFaults(QSqlDatabase& db, const Collection& c, QHash<QStrin
         if (c.titleIsName && !safeFileName(title))
             fault(QStringLiteral("题目 \"%1\" is no safe file name").arg(title));
 
+        if (text.trimmed().isEmpty())
+            fault(QStringLiteral("说明 is empty"));
         QString markup;
         const QString plain = plainText(text, &markup);
         if (!markup.isEmpty())
