@@ -368,6 +368,9 @@ void TestTips::shippedCollections() {
                 fault(QStringLiteral("markup %1").arg(t));
         if (tags.count(QStringLiteral("<b>")) != tags.count(QStringLiteral("</b>")))
             fault(QStringLiteral("bold left open"));
+        // The page folds an ideographic space into the white space around it.
+        if (a.text.contains(QChar(0x3000)))
+            fault(QStringLiteral("ideographic space in the article: indent with &nbsp;"));
         // Arithmetic shown to the child uses the full-width signs.
         const QString plain = QString(a.text).remove(tag) + a.solution;
         if (plain.contains(asciiSign))
