@@ -889,6 +889,10 @@ const std::vector<Kind>& kinds() {
          "parallelogram base=B height=H [side=S | slant=X] [unit=U] [names=A,B,C,D]"},
         {"trapezoid", Kit::trapezoid,
          "trapezoid top=T bottom=B height=H [left=X] [right] [unit=U] [names=A,B,C,D]"},
+        {"polygon", Kit::polygon,
+         "polygon pts=x,y;x,y;… [sides=TEXT,TEXT,…] [dashed=x1,y1;x2,y2 …] [names=A,B,…] (3 … 12 corners, y "
+         "up; "
+         "side i runs from corner i to the next; an empty label skips a side)"},
         {"circle", Kit::circle, "circle r=R | d=D [unit=U] [show=r|d|none] [inner=R2] [half]"},
         {"grid", Kit::grid,
          "grid size=CxR [shape=x,y;x,y;…] [move=DX,DY] [turn=X,Y,DEG] [mirror] [cells=x,y;x1,y1-x2,y2] "

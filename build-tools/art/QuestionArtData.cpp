@@ -303,7 +303,7 @@ struct Chart {
     QStringList cats;
     QList<Series> series;
     double max = 0, step = 0;
-    QString unit, title;
+    QString unit, title, xname;
 };
 
 double niceStep(double max) {
@@ -317,7 +317,8 @@ double niceStep(double max) {
 
 bool readChart(const Args& args, Chart* c, int minCats, int maxCats, int maxSeries, QString* error) {
     if (!args.keysIn({QStringLiteral("cats"), QStringLiteral("data"), QStringLiteral("step"),
-                      QStringLiteral("max"), QStringLiteral("unit"), QStringLiteral("title")},
+                      QStringLiteral("max"), QStringLiteral("unit"), QStringLiteral("title"),
+                      QStringLiteral("xname")},
                      error))
         return false;
     c->cats = args.value(QStringLiteral("cats")).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -385,6 +386,7 @@ bool readChart(const Args& args, Chart* c, int minCats, int maxCats, int maxSeri
     }
     c->unit = args.value(QStringLiteral("unit"));
     c->title = args.value(QStringLiteral("title"));
+    c->xname = args.value(QStringLiteral("xname"));
     return true;
 }
 
@@ -396,14 +398,23 @@ QColor seriesColour(int i) {
 // or along x when `horizontal`.
 QRectF chartFrame(QPainter& p, const QSize& size, const Chart& c, bool horizontal, qreal catSpace) {
     const qreal top = (c.title.isEmpty() ? 34 : 58) + (c.series.size() > 1 ? 20 : 0);
-    const QRectF plot(horizontal ? catSpace : 48, top, size.width() - (horizontal ? catSpace : 48) - 30,
+    const qreal right = c.xname.isEmpty() || horizontal ? 30 : textWidth(c.xname, 14, true) + 16;
+    const QRectF plot(horizontal ? catSpace : 48, top, size.width() - (horizontal ? catSpace : 48) - right,
                       size.height() - top - (horizontal ? 34 : 40));
+    // The name of the category axis at its end (above it when the bars lie down).
+    if (!c.xname.isEmpty()) {
+        const QRectF at = horizontal ? QRectF(2, top - 30, catSpace, 24)
+                                     : QRectF(plot.right() + 6, plot.bottom() + 4, right, 24);
+        ArtStyle::text(p, at, (horizontal ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, c.xname,
+                       ArtStyle::font(ArtStyle::Kai, 14, true), ArtStyle::ink());
+    }
     if (!c.title.isEmpty())
         caption(p, QRectF(0, 6, size.width(), 28), c.title, 19);
     if (!c.unit.isEmpty())
-        ArtStyle::text(p, QRectF(4, top - 30, 160, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                       QStringLiteral("单位：") + c.unit, ArtStyle::font(ArtStyle::Kai, 15, true),
-                       ArtStyle::ink());
+        ArtStyle::text(
+            p, horizontal ? QRectF(size.width() - 164, top - 30, 160, 24) : QRectF(4, top - 30, 160, 24),
+            (horizontal ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+            QStringLiteral("单位：") + c.unit, ArtStyle::font(ArtStyle::Kai, 15, true), ArtStyle::ink());
     const int lines = int(std::lround(c.max / c.step));
     for (int i = 0; i <= lines; ++i) {
         const double v = i * c.step;
@@ -438,6 +449,10 @@ QRectF chartFrame(QPainter& p, const QSize& size, const Chart& c, bool horizonta
     return plot;
 }
 
+qreal xnameWidth(const Chart& c) {
+    return c.xname.isEmpty() ? 0 : textWidth(c.xname, 14, true);
+}
+
 QString valueText(const Series& s, int i) {
     return s.hidden[i] ? QStringLiteral("?") : decimal(s.values[i]);
 }
@@ -461,9 +476,9 @@ QImage barChart(const QStringList& words, QString* error) {
     catSpace += 14;
     const qreal bar = k == 1 ? 30 : 22;
     const qreal group = k * bar + 22;
-    const QSize size = horizontal
-                           ? QSize(560, int(qMin(320.0, (c.title.isEmpty() ? 34 : 58) + n * group + 40)))
-                           : QSize(int(qMin(630.0, 48 + n * qMax(group, catSpace + 6) + 40)), 300);
+    const QSize size =
+        horizontal ? QSize(560, int(qMin(320.0, (c.title.isEmpty() ? 34 : 58) + n * group + 40)))
+                   : QSize(int(qMin(630.0, 48 + n * qMax(group, catSpace + 6) + 40 + xnameWidth(c))), 300);
     QImage img = canvas(size.width(), size.height());
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -509,7 +524,7 @@ QImage lineChart(const QStringList& words, QString* error) {
     qreal catW = 0;
     for (const QString& cat : c.cats)
         catW = qMax(catW, textWidth(cat, 14, true));
-    const QSize size(int(qMin(630.0, 48 + n * qMax(46.0, catW + 8) + 40)), 300);
+    const QSize size(int(qMin(630.0, 48 + n * qMax(46.0, catW + 8) + 40 + xnameWidth(c))), 300);
     QImage img = canvas(size.width(), size.height());
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

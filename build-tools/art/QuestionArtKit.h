@@ -103,6 +103,7 @@ QImage triangle(const QStringList& args, QString* error);
 QImage rect(const QStringList& args, QString* error);
 QImage parallelogram(const QStringList& args, QString* error);
 QImage trapezoid(const QStringList& args, QString* error);
+QImage polygon(const QStringList& args, QString* error);
 QImage circle(const QStringList& args, QString* error);
 QImage grid(const QStringList& args, QString* error);
 QImage position(const QStringList& args, QString* error);

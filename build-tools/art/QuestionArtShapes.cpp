@@ -640,6 +640,68 @@ QImage trapezoid(const QStringList& words, QString* error) {
     return img;
 }
 
+// "polygon pts=0,0;8,0;8,3;5,3;5,6;0,6 sides=8cm,3cm,,,,6cm dashed=5,3;0,3": any figure by its corners
+// (y up), a composite figure with its measures written along its sides and dividing lines dashed.
+QImage polygon(const QStringList& words, QString* error) {
+    const Args args(words);
+    if (badKeys(args,
+                {QStringLiteral("pts"), QStringLiteral("sides"), QStringLiteral("names"),
+                 QStringLiteral("dashed")},
+                {}, error))
+        return {};
+    const auto points = [](const QString& text, QList<QPointF>* out) {
+        for (const QString& pt : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QStringList xy = pt.split(QLatin1Char(','));
+            double x = 0, y = 0;
+            if (xy.size() != 2 || !number(xy[0], &x) || !number(xy[1], &y))
+                return false;
+            out->append(QPointF(x, y));
+        }
+        return true;
+    };
+    QList<QPointF> pts;
+    if (!points(args.value(QStringLiteral("pts")), &pts) || pts.size() < 3 || pts.size() > 12)
+        return fail(error, QStringLiteral("pts=x,y;x,y;… lists 3 … 12 corners"));
+    const QStringList sides = args.value(QStringLiteral("sides")).split(QLatin1Char(','));
+    if (args.has(QStringLiteral("sides")) && sides.size() > pts.size())
+        return fail(error,
+                    QStringLiteral("sides= has %1 labels for %2 sides").arg(sides.size()).arg(pts.size()));
+    const QStringList names = nameList(args.value(QStringLiteral("names")));
+    if (args.has(QStringLiteral("names")) && names.size() != pts.size())
+        return fail(error, QStringLiteral("names= names every corner"));
+    QList<QList<QPointF>> dashed;
+    for (const QString& d : args.values(QStringLiteral("dashed"))) {
+        QList<QPointF> seg;
+        if (!points(d, &seg) || seg.size() != 2)
+            return fail(error, QStringLiteral("dashed=x1,y1;x2,y2"));
+        dashed << seg;
+    }
+    const Fit fit = fitPoints(pts, 420, 230, 50, 60);
+    QImage img = canvas(fit.w, fit.h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPolygonF poly;
+    for (const QPointF& q : pts)
+        poly << fit(q);
+    drawFigure(p, poly);
+    p.setPen(QPen(kEdge, 1.6, Qt::DashLine));
+    for (const QList<QPointF>& seg : dashed)
+        p.drawLine(fit(seg[0]), fit(seg[1]));
+    for (int i = 0; i < sides.size() && args.has(QStringLiteral("sides")); ++i) {
+        if (sides[i].isEmpty())
+            continue;
+        const QPointF a = poly[i], b = poly[(i + 1) % poly.size()];
+        // Outside is where a step off the side's middle leaves the figure (concave corners included).
+        QPointF n = unit(QPointF(-(b - a).y(), (b - a).x()));
+        if (poly.containsPoint((a + b) / 2 + n * 3, Qt::OddEvenFill))
+            n = -n;
+        const qreal extra = std::abs(n.x()) * textWidth(sides[i], 16) * 0.5;
+        tag(p, (a + b) / 2 + n * (14 + extra), sides[i], 16, measureColour());
+    }
+    vertexNames(p, poly, names);
+    return img;
+}
+
 // "circle r=3 unit=cm", "circle d=6 show=d", "circle r=5 inner=3" (a ring), "circle r=2 half".
 QImage circle(const QStringList& words, QString* error) {
     const Args args(words);
