@@ -1,4 +1,5 @@
 #include "TestApp.h"
+#include "controls/StyledText.h"
 #include "controls/TImage.h"
 #include "games/GameBoard.h"
 #include "games/UGameMain.h"
@@ -268,11 +269,11 @@ void TestGameWindows::patternKeys() {
     f.answers[1]->setText(QStringLiteral("7"));
     f.answers[0]->setFocus();
     QTest::keyClick(f.answers[0], Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), f.answers[1]);
+    QCOMPARE(f.focusWidget(), f.answers[1]);
     QCOMPARE(f.answers[1]->selectedText(), QStringLiteral("7"));
     f.answers[4]->setFocus();
     QTest::keyClick(f.answers[4], Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), f.answers[4]);
+    QCOMPARE(f.focusWidget(), f.answers[4]);
 }
 
 void TestGameWindows::equationsCountFirstJudgements() {

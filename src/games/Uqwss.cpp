@@ -219,14 +219,14 @@ void Tfrmqwss::imgcopyClick() {
 
 void Tfrmqwss::keypadClick(TImage* key) {
     const QString hint = m_keyHints.value(key);
-    if (hint == QLatin1String("清空答案框")) {
+    if (hint == QStringLiteral("清空答案框")) {
         txtkey->clear();
         pnlpen->move(PenLeft, pnlpen->y());
         return;
     }
     int code = 0;
     QString text;
-    if (hint == QLatin1String("删除字符")) {
+    if (hint == QStringLiteral("删除字符")) {
         code = Qt::Key_Backspace;
     } else if (hint == QLatin1String(".")) {
         code = Qt::Key_Period;
@@ -236,8 +236,8 @@ void Tfrmqwss::keypadClick(TImage* key) {
         text = QString::number(hint.toInt() - 48);
     }
     // The keystroke goes to whatever has the keyboard focus, normally the answer box.
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != this)
+    QWidget* target = focusWidget();
+    if (!target)
         target = txtkey;
     QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
     QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);

@@ -117,6 +117,10 @@ Tfrmzgl::Tfrmzgl(App& a) : GameForm(a, QStringLiteral("Tfrmzgl"), {20, 20}, QStr
     connect(imgts, &TImage::clicked, this, [this] { imgtsClick(); });
 }
 
+Difficulty Tfrmzgl::difficulty() const {
+    return imgndb1->isHidden() ? Difficulty::Simple : Difficulty::Complex;
+}
+
 int Tfrmzgl::total() const {
     int t = 0;
     for (int s : m_scores)
@@ -238,7 +242,7 @@ void Tfrmzgl::mark() {
             lblkey[size_t(i)]->setText(row.answer);
         }
     }
-    const Result r = result(total());
+    const Result r = PatternRules::result(total());
     for (TImage* t : std::as_const(scorePictures))
         t->setVisible(r.pictures.contains(t->objectName()));
     app.playSound(r.sound);

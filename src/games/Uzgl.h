@@ -35,9 +35,7 @@ public:
     QTimer Timer1; // progress
     GameClock* clock;
 
-    PatternRules::Difficulty difficulty() const {
-        return imgndb1->isHidden() ? PatternRules::Difficulty::Simple : PatternRules::Difficulty::Complex;
-    }
+    PatternRules::Difficulty difficulty() const;
     const PatternRules::Sheet& sheet() const { return m_sheet; }
     std::array<int, 5> scores() const { return m_scores; }
     int total() const;
