@@ -334,8 +334,8 @@ bool paintEquations(const QString& dataDir) {
         p.drawPath(rounded(QRectF(752, 194, 126, 36), 12));
         // Keypad tray.
         p.setBrush(QColor(255, 255, 255, 150));
-        p.drawPath(rounded(QRectF(728, 244, 156, 244), 14));
-        text(p, QRectF(728, 248, 156, 24), Qt::AlignCenter, QStringLiteral("数字键盘"), font(Kai, 16, true), ink());
+        p.drawPath(rounded(QRectF(728, 238, 156, 264), 14));
+        text(p, QRectF(728, 242, 156, 24), Qt::AlignCenter, QStringLiteral("数字键盘"), font(Kai, 16, true), ink());
     }
     s.save(QStringLiteral("imgbg"), bg);
     s.save(QStringLiteral("Image1"), pen());
@@ -379,7 +379,7 @@ bool paintBattle(const QString& dataDir) {
         panel(p, QRectF(678, 84, 196, 404), 18, QColor(0, 30, 90, 110), 3);
         // Progress and clock.
         progressTrack(p, QRectF(124, 531, 421, 32), QRectF(566, 584, 104, 40));
-        text(p, QRectF(40, 531, 80, 32), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("时间："),
+        text(p, QRectF(40, 531, 80, 32), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("进度："),
              font(Kai, 18, true), Qt::white);
     }
     s.save(QStringLiteral("imgbg"), bg);

@@ -43,7 +43,7 @@ Tfrmqwss::Tfrmqwss(App& a) : GameForm(a, QStringLiteral("Tfrmqwss"), {36, 36}, Q
 
     pnlgl = new QWidget(this);
     pnlgl->setObjectName(QStringLiteral("pnlgl"));
-    pnlgl->setGeometry(69, 160, 4 * 154 + 1, 4 * 53 + 1);
+    pnlgl->setGeometry(69, 176, 4 * 154 + 1, 4 * 53 + 1);
     pnlgl->setStyleSheet(QStringLiteral("#pnlgl { background: white; }"));
     const QFont gridFont = PixelFont("黑体", 28, true);
     for (int i = 1; i <= 16; ++i) {
@@ -105,14 +105,14 @@ Tfrmqwss::Tfrmqwss(App& a) : GameForm(a, QStringLiteral("Tfrmqwss"), {36, 36}, Q
     static const char* names[] = {"imgzero", "imgone", "imgtwo",   "imgthree", "imgfour",
                                   "imgfive", "imgsix", "imgseven", "imgeight", "imgnine"};
     for (int d = 0; d <= 9; ++d) {
-        const QPoint at = d == 0 ? QPoint(736, 390) : QPoint(736 + 48 * ((d - 1) % 3), 344 - 46 * ((d - 1) / 3));
+        const QPoint at = d == 0 ? QPoint(736, 408) : QPoint(736 + 48 * ((d - 1) % 3), 362 - 46 * ((d - 1) / 3));
         TImage* key = imageButton(QString::fromLatin1(names[d]), -2, at);
         m_keyHints.insert(key, QString::number(48 + d));
         keypad << key;
     }
-    TImage* imgpoint = imageButton(QStringLiteral("imgpoint"), -2, {784, 390});
-    TImage* imgbreak = imageButton(QStringLiteral("imgbreak"), -2, {832, 390}, QStringLiteral("删除字符"));
-    TImage* imgclear = imageButton(QStringLiteral("imgclear"), -2, {736, 436}, QStringLiteral("清空答案框"));
+    TImage* imgpoint = imageButton(QStringLiteral("imgpoint"), -2, {784, 408});
+    TImage* imgbreak = imageButton(QStringLiteral("imgbreak"), -2, {832, 408}, QStringLiteral("删除字符"));
+    TImage* imgclear = imageButton(QStringLiteral("imgclear"), -2, {736, 454}, QStringLiteral("清空答案框"));
     m_keyHints.insert(imgpoint, QStringLiteral("."));
     m_keyHints.insert(imgbreak, QStringLiteral("删除字符"));
     m_keyHints.insert(imgclear, QStringLiteral("清空答案框"));
