@@ -113,7 +113,8 @@ void TestBattleRules::targetsOfEveryKind() {
         QCOMPARE(QList<int>({p.rows, p.cols, p.tileSize.width(), p.tileSize.height()}), shapes[layout]);
         QCOMPARE(p.tiles.size(), p.rows * p.cols);
         QCOMPARE(p.interval, interval);
-        QCOMPARE(QString(p.topic).replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("#")), topic);
+        QCOMPARE(QString(p.topic).replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("#")),
+                 topic);
         QCOMPARE(p.shuffle, !(layout == 2 && type == 2));
         const QList<qint64> n = numbersIn(p.topic);
         QList<qint64> v;
@@ -129,28 +130,50 @@ void TestBattleRules::targetsOfEveryKind() {
             const qint64 x = v[i];
             bool target = false;
             switch (layout * 10 + type) {
-            case 11: target = prime(x); break;
-            case 12: target = x > n[0] && x < n[1] && x > 1 && !prime(x); break;
-            case 13: target = !prime(x); break;
+            case 11:
+                target = prime(x);
+                break;
+            case 12:
+                target = x > n[0] && x < n[1] && x > 1 && !prime(x);
+                break;
+            case 13:
+                target = !prime(x);
+                break;
             case 21: {
                 const qint64 gap = qAbs(n[0] + x - n[1]);
-                target = std::all_of(v.begin(), v.end(), [&](qint64 y) { return y == x || qAbs(n[0] + y - n[1]) > gap; });
+                target = std::all_of(v.begin(), v.end(),
+                                     [&](qint64 y) { return y == x || qAbs(n[0] + y - n[1]) > gap; });
                 break;
             }
-            case 22: target = breaksPattern(v, i); break;
-            case 31: target = x == hi; break;
-            case 32: target = x == lo; break;
-            case 33: target = x % n[0] == 0; break;
-            case 41: target = x == lo; break;
-            case 42: target = x == hi; break;
-            case 43: target = n[0] % x == 0; break;
+            case 22:
+                target = breaksPattern(v, i);
+                break;
+            case 31:
+                target = x == hi;
+                break;
+            case 32:
+                target = x == lo;
+                break;
+            case 33:
+                target = x % n[0] == 0;
+                break;
+            case 41:
+                target = x == lo;
+                break;
+            case 42:
+                target = x == hi;
+                break;
+            case 43:
+                target = n[0] % x == 0;
+                break;
             }
             want << target;
         }
         int targets = 0;
         for (int i = 0; i < v.size(); ++i) {
             QVERIFY2((p.tiles[i].Tag == 1) == want[i],
-                     qPrintable(QStringLiteral("seed %1 tile %2 ").arg(seed).arg(i) + p.tiles[i].text + QLatin1Char(' ') + p.topic));
+                     qPrintable(QStringLiteral("seed %1 tile %2 ").arg(seed).arg(i) + p.tiles[i].text +
+                                QLatin1Char(' ') + p.topic));
             targets += want[i];
         }
         QCOMPARE(p.targetCount(), targets);

@@ -224,7 +224,8 @@ void TestEquationRules::symbolPuzzlesSolve() {
             Frac v{};
             for (size_t i = 0; i < 3; ++i)
                 v = v + q[i] * x[i];
-            QVERIFY2(v == expected, qPrintable(where + QStringLiteral(" answer ") + QString::number(p.answer)));
+            QVERIFY2(v == expected,
+                     qPrintable(where + QStringLiteral(" answer ") + QString::number(p.answer)));
         }
         if (p.variant != QLatin1String("2.5"))
             QCOMPARE(p.answerText, p.asked + QStringLiteral("＝") + QString::number(p.answer));
@@ -241,7 +242,8 @@ void TestEquationRules::letterPuzzlesByBruteForce() {
     for (quint64 seed = 1; seed <= 1500; ++seed) {
         SeededRandom random(seed);
         const Puzzle p = generate(random, 3);
-        seen.insert(p.variant + QString::number(p.letterNumber) + (p.largest ? QStringLiteral("+") : QString()));
+        seen.insert(p.variant + QString::number(p.letterNumber) +
+                    (p.largest ? QStringLiteral("+") : QString()));
         const QStringList letters{p.s1, p.s2, p.s3};
         const QStringList lines = p.text.split(QLatin1Char('\r'));
         QCOMPARE(lines.size(), 2);
@@ -315,14 +317,16 @@ void TestEquationRules::gridRulesHold() {
         const Puzzle p = generate(random, 4);
         for (int row = 1; row <= 4; ++row) {
             // Row r holds lbl(3r−2), lbl(3r−1), lbl(3r) and lbl(12+r).
-            const int x = p.grid[size_t(3 * row - 3)], y = p.grid[size_t(3 * row - 2)], z = p.grid[size_t(3 * row - 1)];
+            const int x = p.grid[size_t(3 * row - 3)], y = p.grid[size_t(3 * row - 2)],
+                      z = p.grid[size_t(3 * row - 1)];
             QVERIFY(x >= 1 && x <= 9 && y >= 1 && y <= 9 && z >= 1 && z <= 9);
             const int fourth = p.grid[size_t(11 + row)];
             QCOMPARE(fourth, p.rule == 0 ? x * y + z : p.rule == 1 ? x + y + z : (x + z) * y);
         }
         QCOMPARE(p.answer, p.grid[size_t(p.missing - 1)]);
         QCOMPARE(p.cellText(p.missing), p.placeholder);
-        QCOMPARE(p.text, QStringLiteral("在下面表格中的") + p.placeholder + QStringLiteral("处，该填什么数字呢？"));
+        QCOMPARE(p.text,
+                 QStringLiteral("在下面表格中的") + p.placeholder + QStringLiteral("处，该填什么数字呢？"));
         QCOMPARE(p.answerText, p.placeholder + QStringLiteral("＝") + QString::number(p.answer));
         QVERIFY(p.hint.startsWith(QStringLiteral("仔细观察，可以发现：\r每行中第一项")));
         placeholders.insert(p.placeholder);
@@ -358,7 +362,8 @@ void TestEquationRules::newOperationsMatchDirectEvaluation() {
         QVERIFY2(op, qPrintable(def));
         QVERIFY(lines[1].startsWith(QStringLiteral("a") + p.op + QStringLiteral("b")));
         QString question = lines[2];
-        QVERIFY(question.startsWith(QStringLiteral("求：")) && question.endsWith(QStringLiteral("＝(     )")));
+        QVERIFY(question.startsWith(QStringLiteral("求：")) &&
+                question.endsWith(QStringLiteral("＝(     )")));
         question = question.mid(2).chopped(QStringLiteral("＝(     )").size());
         const QStringList numbers = question.split(p.op);
         QVERIFY(numbers.size() == 2 || numbers.size() == 3);
@@ -376,10 +381,12 @@ void TestEquationRules::answerBlock() {
     grid.family = 4;
     grid.answerText = QStringLiteral("A＝12");
     const QString line = QStringLiteral("<Textline><Left>") + QString(113, QLatin1Char('-'));
-    QCOMPARE(EquationRules::answerBlock(grid), QStringLiteral("\r") + line + QStringLiteral("\r<Title1><Right>本题答案:A＝12"));
+    QCOMPARE(EquationRules::answerBlock(grid),
+             QStringLiteral("\r") + line + QStringLiteral("\r<Title1><Right>本题答案:A＝12"));
     Puzzle other = grid;
     other.family = 1;
-    QCOMPARE(EquationRules::answerBlock(other), QStringLiteral("\r\r") + line + QStringLiteral("\r<Title1><Right>本题答案:A＝12"));
+    QCOMPARE(EquationRules::answerBlock(other),
+             QStringLiteral("\r\r") + line + QStringLiteral("\r<Title1><Right>本题答案:A＝12"));
 }
 
 QTEST_APPLESS_MAIN(TestEquationRules)

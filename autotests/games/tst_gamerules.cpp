@@ -14,11 +14,16 @@ void TestGameRules::clocks_data() {
     QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("clock");
     QTest::addColumn<QString>("shortClock");
-    QTest::newRow("reset") << 0 << "00:00:00" << "00:00";
-    QTest::newRow("one minute one") << 61 << "00:01:01" << "01:01";
-    QTest::newRow("last second of the hour") << 3599 << "00:59:59" << "59:59";
-    QTest::newRow("half an hour") << 1800 << "00:30:00" << "30:00";
-    QTest::newRow("minutes past 99 keep two digits") << 6000 << "00:00:00" << "00:00";
+    QTest::newRow("reset") << 0 << "00:00:00"
+                           << "00:00";
+    QTest::newRow("one minute one") << 61 << "00:01:01"
+                                    << "01:01";
+    QTest::newRow("last second of the hour") << 3599 << "00:59:59"
+                                             << "59:59";
+    QTest::newRow("half an hour") << 1800 << "00:30:00"
+                                  << "30:00";
+    QTest::newRow("minutes past 99 keep two digits") << 6000 << "00:00:00"
+                                                     << "00:00";
 }
 
 void TestGameRules::clocks() {

@@ -2,6 +2,7 @@
 #include "controls/StyledText.h"
 #include "controls/TImage.h"
 #include "games/GameBoard.h"
+#include "games/GameForm.h"
 #include "games/UGameMain.h"
 #include "games/Ujzsz.h"
 #include "games/Uqwss.h"
@@ -41,6 +42,7 @@ private slots:
     void battleJudging();
     void battleDuplicateTexts();
     void battleTimeRunsOut();
+    void boardPictureLibrary();
 };
 
 namespace {
@@ -85,8 +87,10 @@ void TestGameWindows::initTestCase() {
 void TestGameWindows::modalGamesHideTheHub_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("window");
-    QTest::newRow("find the pattern") << "imgzgl" << "frmzgl";
-    QTest::newRow("number battle") << "imgjzsz" << "frmjzsz";
+    QTest::newRow("find the pattern") << "imgzgl"
+                                      << "frmzgl";
+    QTest::newRow("number battle") << "imgjzsz"
+                                   << "frmjzsz";
 }
 
 void TestGameWindows::modalGamesHideTheHub() {
@@ -148,7 +152,8 @@ void TestGameWindows::gameCentreChoreography() {
     int made = 0;
     auto make = [&]() -> SkinnedForm* {
         ++made;
-        return new GameForm(h.t.app(), QStringLiteral("TfrmguessNumber"), {30, 30}, QStringLiteral("数字游戏.htm"));
+        return new GameForm(h.t.app(), QStringLiteral("TfrmguessNumber"), {30, 30},
+                            QStringLiteral("数字游戏.htm"));
     };
     centre->showGame(slot, make);
     QVERIFY(slot->isVisible() && centre->isHidden() && h.hub->isHidden());
@@ -193,12 +198,14 @@ void TestGameWindows::patternSheetIsMarked() {
         const PatternRules::Row& row = f.sheet().rows[size_t(i)];
         QCOMPARE(f.answers[size_t(i)]->x(), f.cells[size_t(i)][size_t(row.hidden - 1)]->x());
         QVERIFY(f.cells[size_t(i)][size_t(row.hidden - 1)]->text().isEmpty());
-        f.answers[size_t(i)]->setText(i < right ? QStringLiteral(" ") + row.answer : row.answer + QStringLiteral("0"));
+        f.answers[size_t(i)]->setText(i < right ? QStringLiteral(" ") + row.answer
+                                                : row.answer + QStringLiteral("0"));
     }
     click(f.imgjd);
     QCOMPARE(f.total(), 20 * right);
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(f.lblkey[size_t(i)]->text(), i < right ? QStringLiteral("√") : f.sheet().rows[size_t(i)].answer);
+        QCOMPARE(f.lblkey[size_t(i)]->text(),
+                 i < right ? QStringLiteral("√") : f.sheet().rows[size_t(i)].answer);
     QStringList shown;
     for (TImage* p : f.scorePictures)
         if (!p->isHidden())
@@ -319,7 +326,8 @@ void TestGameWindows::equationsClipboardOnlyOnCopy() {
         click(f.imgnext);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("the child's own text"));
     click(f.imgcopy);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString(f.puzzle().text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString(f.puzzle().text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     QCOMPARE(t.dialogs->last()->caption, QStringLiteral("复制题目成功！"));
 }
 
@@ -452,6 +460,20 @@ void TestGameWindows::battleTimeRunsOut() {
     QCOMPARE(t.sound->lastName(), QStringLiteral("jiayou.WAV"));
     click(f.imgnext);
     QVERIFY(f.pnlmain->isEnabled() && !f.judged());
+}
+
+void TestGameWindows::boardPictureLibrary() {
+    TestApp t;
+    GameForm f(t.app(), QStringLiteral("TfrmDDP"), {28, 28}, QStringLiteral("数字游戏.htm"));
+    // Missing: nothing is reported, the pictures stay empty.
+    QVERIFY(!f.loadPictureLibrary(QStringLiteral("bgshow.dll")));
+    QVERIFY(f.libraryPicture(QStringLiteral("bgshow.dll"), QStringLiteral("bg1")).isNull());
+    QVERIFY(t.copyBuiltData(QStringLiteral("bgshow.rcc")));
+    QVERIFY(f.loadPictureLibrary(QStringLiteral("bgshow.dll")));
+    for (int n = 1; n <= 15; ++n)
+        QCOMPARE(f.libraryPicture(QStringLiteral("bgshow.dll"), QStringLiteral("BG%1").arg(n)).size(),
+                 QSize(697, 565));
+    QVERIFY(f.libraryPicture(QStringLiteral("bgshow.dll"), QStringLiteral("bg16")).isNull());
 }
 
 QTEST_MAIN(TestGameWindows)

@@ -2,6 +2,7 @@
 #include "games/PatternRules.h"
 #include "platform/Random.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace PatternRules;
@@ -146,8 +147,19 @@ QString readRow(const Row& row, Range range) {
                 return fail("square gaps");
         return QStringLiteral("题：后一项比前一项依次大n×n（其中n为前一项的项数）");
     case Kind::TimesAdd: {
-        const qint64 m = (c[2] - c[1]) / (c[1] - c[0]);
-        const qint64 a = c[1] - m * c[0];
+        qint64 m = 0, a = 0;
+        if (c[1] == c[0]) {
+            // c1·(m − 1) = a makes a constant row; only the hint tells m and a.
+            static const QRegularExpression re(QStringLiteral("的(\\d)倍([＋－])(\\d)$"));
+            const auto h = re.match(row.hint);
+            if (!h.hasMatch())
+                return fail("constant times-and-add row without its numbers");
+            m = h.captured(1).toInt();
+            a = (h.captured(2) == QStringLiteral("＋") ? 1 : -1) * h.captured(3).toInt();
+        } else {
+            m = (c[2] - c[1]) / (c[1] - c[0]);
+            a = c[1] - m * c[0];
+        }
         for (int i = 1; i < n; ++i)
             if (c[i] != m * c[i - 1] + a)
                 return fail("times and add");
@@ -202,21 +214,23 @@ void TestPatternRules::everyRowKeepsItsRule_data() {
             v << int(x);
         return v;
     };
-    QTest::newRow("简单 0～20") << false << int(Upto20) << k({Kind::Arithmetic, Kind::Period2, Kind::Period3});
+    QTest::newRow("简单 0～20") << false << int(Upto20)
+                                << k({Kind::Arithmetic, Kind::Period2, Kind::Period3});
     QTest::newRow("简单 0～100") << false << int(Upto100)
-                                << k({Kind::Arithmetic, Kind::PairSum, Kind::JumpRun});
+                                 << k({Kind::Arithmetic, Kind::PairSum, Kind::JumpRun});
     QTest::newRow("简单 ＞100") << false << int(Over100)
-                               << k({Kind::Arithmetic, Kind::Squares, Kind::PairSum, Kind::JumpRun,
-                                     Kind::JumpGrowing, Kind::Geometric});
+                                << k({Kind::Arithmetic, Kind::Squares, Kind::PairSum, Kind::JumpRun,
+                                      Kind::JumpGrowing, Kind::Geometric});
     QTest::newRow("复杂 0～20") << true << int(Upto20)
-                               << k({Kind::GrowingGaps, Kind::Fibonacci, Kind::BackFibonacci, Kind::OddEven,
-                                     Kind::FixedPairs});
-    QTest::newRow("复杂 0～100") << true << int(Upto100)
                                 << k({Kind::GrowingGaps, Kind::Fibonacci, Kind::BackFibonacci, Kind::OddEven,
-                                      Kind::SquareGaps, Kind::FixedPairs});
+                                      Kind::FixedPairs});
+    QTest::newRow("复杂 0～100") << true << int(Upto100)
+                                 << k({Kind::GrowingGaps, Kind::Fibonacci, Kind::BackFibonacci, Kind::OddEven,
+                                       Kind::SquareGaps, Kind::FixedPairs});
     QTest::newRow("复杂 ＞100") << true << int(Over100)
-                               << k({Kind::MultipleGaps, Kind::TimesAdd, Kind::Fibonacci, Kind::BackFibonacci,
-                                     Kind::Quotient, Kind::OddEven, Kind::SteppedOddEven, Kind::FixedPairs});
+                                << k({Kind::MultipleGaps, Kind::TimesAdd, Kind::Fibonacci,
+                                      Kind::BackFibonacci, Kind::Quotient, Kind::OddEven,
+                                      Kind::SteppedOddEven, Kind::FixedPairs});
 }
 
 void TestPatternRules::everyRowKeepsItsRule() {
@@ -238,7 +252,8 @@ void TestPatternRules::everyRowKeepsItsRule() {
             QVERIFY2(kinds.contains(int(row.kind)), qPrintable(where + QStringLiteral("unexpected kind")));
             seenKinds.insert(int(row.kind));
             QVERIFY2(row.visible >= 6 && row.visible <= 8, qPrintable(where));
-            QVERIFY2(row.hidden >= 1 && row.hidden <= row.visible, qPrintable(where + QStringLiteral("hidden")));
+            QVERIFY2(row.hidden >= 1 && row.hidden <= row.visible,
+                     qPrintable(where + QStringLiteral("hidden")));
             seenHidden.insert(row.hidden);
             QCOMPARE(row.answer, QString::number(row.cell(row.hidden)));
             const QString expected = readRow(row, Range(range));
@@ -275,12 +290,18 @@ void TestPatternRules::marking_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("right");
-    QTest::newRow("exact") << "12" << "12" << true;
-    QTest::newRow("spaces around") << "  12 " << "12" << true;
-    QTest::newRow("leading zero") << "05" << "5" << false;
-    QTest::newRow("empty") << "" << "0" << false;
-    QTest::newRow("negative") << "-3" << "-3" << true;
-    QTest::newRow("six digits") << "131072" << "131072" << true;
+    QTest::newRow("exact") << "12"
+                           << "12" << true;
+    QTest::newRow("spaces around") << "  12 "
+                                   << "12" << true;
+    QTest::newRow("leading zero") << "05"
+                                  << "5" << false;
+    QTest::newRow("empty") << ""
+                           << "0" << false;
+    QTest::newRow("negative") << "-3"
+                              << "-3" << true;
+    QTest::newRow("six digits") << "131072"
+                                << "131072" << true;
 }
 
 void TestPatternRules::marking() {

@@ -45,7 +45,8 @@ QImage key(QSize size, const QString& caption, const QColor& colour, S state, in
     g.setColorAt(0, face.lighter(108));
     g.setColorAt(1, face.darker(104));
     p.setBrush(g);
-    p.setPen(QPen(state == S::Hover ? QColor(255, 190, 40) : face.darker(135), state == S::Hover ? 2.5 : 1.5));
+    p.setPen(
+        QPen(state == S::Hover ? QColor(255, 190, 40) : face.darker(135), state == S::Hover ? 2.5 : 1.5));
     p.drawPath(rounded(r, 9));
     const bool light = face.lightness() > 170;
     text(p, r, Qt::AlignCenter, caption, font(caption.size() > 1 ? Kai : Sans, px, true),
@@ -54,14 +55,19 @@ QImage key(QSize size, const QString& caption, const QColor& colour, S state, in
 }
 
 void chrome(Skin& s) {
-    s.button(QStringLiteral("imgbz"), -2, [](S st) { return roundIcon({26, 26}, QStringLiteral("?"), accent(5), st); });
-    s.button(QStringLiteral("imgmini"), -2,
-             [](S st) { return roundIcon({26, 26}, QStringLiteral("–"), accent(1), st); });
-    s.button(QStringLiteral("imgclose"), -2,
-             [](S st) { return roundIcon({26, 26}, QStringLiteral("×"), QColor(230, 80, 80), st); });
+    s.button(QStringLiteral("imgbz"), -2, [](S st) {
+        return roundIcon({26, 26}, QStringLiteral("?"), accent(5), st);
+    });
+    s.button(QStringLiteral("imgmini"), -2, [](S st) {
+        return roundIcon({26, 26}, QStringLiteral("–"), accent(1), st);
+    });
+    s.button(QStringLiteral("imgclose"), -2, [](S st) {
+        return roundIcon({26, 26}, QStringLiteral("×"), QColor(230, 80, 80), st);
+    });
 }
 
-void pillButton(Skin& s, const char* name, QSize size, const QString& caption, const QColor& colour, int px = 21) {
+void pillButton(Skin& s, const char* name, QSize size, const QString& caption, const QColor& colour,
+                int px = 21) {
     s.button(QString::fromLatin1(name), -2, [=](S st) { return pill(size, caption, colour, st, px); });
 }
 
@@ -104,8 +110,8 @@ QImage digit(const QString& d, QSize size) {
     QImage img = canvas(size.width(), size.height());
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    outlinedText(p, QRectF(QPointF(0, 0), size), Qt::AlignCenter, d, font(Sans, 34, true), QColor(255, 70, 50),
-                 Qt::white, 4);
+    outlinedText(p, QRectF(QPointF(0, 0), size), Qt::AlignCenter, d, font(Sans, 34, true),
+                 QColor(255, 70, 50), Qt::white, 4);
     return img;
 }
 
@@ -134,8 +140,8 @@ QImage mark(bool right) {
         p.drawLine(QPointF(22, 19), QPointF(48, 47));
         p.drawLine(QPointF(48, 19), QPointF(22, 47));
     }
-    outlinedText(p, QRectF(64, 8, 51, 56), Qt::AlignCenter, right ? QStringLiteral("对") : QStringLiteral("错"),
-                 font(Kai, 34, true), c, Qt::white, 4);
+    outlinedText(p, QRectF(64, 8, 51, 56), Qt::AlignCenter,
+                 right ? QStringLiteral("对") : QStringLiteral("错"), font(Kai, 34, true), c, Qt::white, 4);
     return img;
 }
 
@@ -172,8 +178,8 @@ void magnifier(QPainter& p, const QPointF& c, qreal r) {
     p.setPen(QPen(QColor(255, 170, 40), r * 0.2));
     p.setBrush(QColor(220, 240, 255, 200));
     p.drawEllipse(c, r, r);
-    text(p, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QStringLiteral("?"), font(Sans, int(r), true),
-         QColor(60, 110, 200));
+    text(p, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QStringLiteral("?"),
+         font(Sans, int(r), true), QColor(60, 110, 200));
     p.restore();
 }
 
@@ -195,8 +201,9 @@ bool paintGameCentre(const QString& dataDir) {
         p.setRenderHint(QPainter::Antialiasing);
         sky(p, QRectF(0, 0, 650, 488));
         bannerBand(p, QRectF(0, 0, 650, 72));
-        outlinedText(p, QRectF(24, 4, 400, 64), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("数字游戏中心"),
-                     font(Kai, 32, true), QColor(255, 220, 90), banner().darker(150), 4);
+        outlinedText(p, QRectF(24, 4, 400, 64), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("数字游戏中心"), font(Kai, 32, true), QColor(255, 220, 90),
+                     banner().darker(150), 4);
         text(p, QRectF(250, 10, 330, 60), Qt::AlignLeft | Qt::AlignVCenter,
              QStringLiteral("把鼠标放到按钮上，看看游戏的样子"), font(Kai, 16, true), QColor(225, 240, 255));
         // The preview frame: a picture card with a caption when nothing is shown.
@@ -224,8 +231,9 @@ bool paintGameCentre(const QString& dataDir) {
     pillButton(s, "imgdec", {135, 56}, QStringLiteral("拼数字差"), accent(1), 22);
     pillButton(s, "imgguess", {135, 56}, QStringLiteral("猜数字"), accent(2), 22);
     pillButton(s, "imgConNum", {135, 56}, QStringLiteral("对对碰"), accent(3), 22);
-    s.button(QStringLiteral("imgclose"), -2,
-             [](S st) { return roundIcon({39, 23}, QStringLiteral("×"), QColor(230, 80, 80), st); });
+    s.button(QStringLiteral("imgclose"), -2, [](S st) {
+        return roundIcon({39, 23}, QStringLiteral("×"), QColor(230, 80, 80), st);
+    });
     return s.ok();
 }
 
@@ -248,8 +256,8 @@ bool paintPattern(const QString& dataDir) {
             p.setPen(QPen(accent(i == 0 ? 1 : 0), 2));
             p.setBrush(Qt::white);
             p.drawPath(rounded(r, 15));
-            text(p, r, Qt::AlignCenter, i == 0 ? QStringLiteral("简单") : QStringLiteral("复杂"), font(Kai, 18, true),
-                 accent(i == 0 ? 1 : 0).darker(130));
+            text(p, r, Qt::AlignCenter, i == 0 ? QStringLiteral("简单") : QStringLiteral("复杂"),
+                 font(Kai, 18, true), accent(i == 0 ? 1 : 0).darker(130));
         }
         // The score board.
         panel(p, QRectF(656, 66, 112, 76), 16, QColor(255, 255, 255, 225));
@@ -260,13 +268,14 @@ bool paintPattern(const QString& dataDir) {
             p.setPen(Qt::NoPen);
             p.setBrush(i % 2 ? QColor(232, 243, 255) : QColor(255, 246, 226));
             p.drawPath(rounded(QRectF(102, top - 10, 628, 50), 12));
-            outlinedText(p, QRectF(96, top - 12, 28, 54), Qt::AlignCenter, QString::number(i), font(Sans, 18, true),
-                         accent(i - 1), Qt::white, 3);
+            outlinedText(p, QRectF(92, top - 12, 20, 54), Qt::AlignCenter, QString::number(i),
+                         font(Sans, 17, true), accent(i - 1), Qt::white, 3);
             p.setPen(QPen(QColor(255, 255, 255, 220), 2, Qt::DashLine));
             p.setBrush(QColor(255, 255, 255, 150));
             p.drawPath(rounded(QRectF(750, 81 + 68 * i - 4, 81, 58), 12));
         }
-        text(p, QRectF(744, 112, 94, 28), Qt::AlignCenter, QStringLiteral("对错"), font(Kai, 18, true), Qt::white);
+        text(p, QRectF(744, 112, 94, 28), Qt::AlignCenter, QStringLiteral("对错"), font(Kai, 18, true),
+             Qt::white);
         magnifier(p, QPointF(60, 300), 24);
         // Progress and clock.
         progressTrack(p, QRectF(127, 608, 481, 32), QRectF(666, 604, 104, 40));
@@ -280,8 +289,9 @@ bool paintPattern(const QString& dataDir) {
         p.setPen(QPen(c.darker(130), 2));
         p.setBrush(c);
         p.drawPath(rounded(QRectF(3, 3, 70, 30), 15));
-        outlinedText(p, QRectF(3, 3, 70, 30), Qt::AlignCenter, i == 0 ? QStringLiteral("简单") : QStringLiteral("复杂"),
-                     font(Kai, 18, true), Qt::white, c.darker(150), 2);
+        outlinedText(p, QRectF(3, 3, 70, 30), Qt::AlignCenter,
+                     i == 0 ? QStringLiteral("简单") : QStringLiteral("复杂"), font(Kai, 18, true), Qt::white,
+                     c.darker(150), 2);
         p.end();
         s.save(i == 0 ? QStringLiteral("imgnda1") : QStringLiteral("imgndb1"), img);
     }
@@ -295,7 +305,8 @@ bool paintPattern(const QString& dataDir) {
         QImage img = canvas(88, 24);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        text(p, QRectF(0, 0, 88, 24), Qt::AlignCenter, QStringLiteral("本卷得分"), font(Kai, 17, true), ink());
+        text(p, QRectF(0, 0, 88, 24), Qt::AlignCenter, QStringLiteral("本卷得分"), font(Kai, 17, true),
+             ink());
         p.end();
         s.save(QStringLiteral("imgdx"), img);
     }
@@ -314,7 +325,8 @@ bool paintEquations(const QString& dataDir) {
         QPainter p(&bg);
         p.setRenderHint(QPainter::Antialiasing);
         sky(p, QRectF(0, 0, 900, 675));
-        titleBand(p, 900, 56, QStringLiteral("趣味算式"), QStringLiteral("符号、字母、表格和新运算，开动脑筋想一想"));
+        titleBand(p, 900, 56, QStringLiteral("趣味算式"),
+                  QStringLiteral("符号、字母、表格和新运算，开动脑筋想一想"));
         // The puzzle card.
         panel(p, QRectF(36, 76, 682, 318), 22, QColor(255, 255, 255, 240));
         // The answer line.
@@ -325,7 +337,8 @@ bool paintEquations(const QString& dataDir) {
         p.drawLine(QPointF(252, 454), QPointF(560, 454));
         // Counters and clock.
         panel(p, QRectF(730, 76, 150, 112), 18, QColor(0, 30, 90, 120), 3);
-        const QStringList counters{QStringLiteral("题数："), QStringLiteral("答对："), QStringLiteral("答错：")};
+        const QStringList counters{QStringLiteral("题数："), QStringLiteral("答对："),
+                                   QStringLiteral("答错：")};
         for (int i = 0; i < 3; ++i)
             text(p, QRectF(736, 86 + 32 * i, 68, 28), Qt::AlignRight | Qt::AlignVCenter, counters[i],
                  font(Kai, 20, true), Qt::white);
@@ -335,7 +348,8 @@ bool paintEquations(const QString& dataDir) {
         // Keypad tray.
         p.setBrush(QColor(255, 255, 255, 150));
         p.drawPath(rounded(QRectF(728, 238, 156, 264), 14));
-        text(p, QRectF(728, 242, 156, 24), Qt::AlignCenter, QStringLiteral("数字键盘"), font(Kai, 16, true), ink());
+        text(p, QRectF(728, 242, 156, 24), Qt::AlignCenter, QStringLiteral("数字键盘"), font(Kai, 16, true),
+             ink());
     }
     s.save(QStringLiteral("imgbg"), bg);
     s.save(QStringLiteral("Image1"), pen());
@@ -350,14 +364,19 @@ bool paintEquations(const QString& dataDir) {
                                   "imgfive", "imgsix", "imgseven", "imgeight", "imgnine"};
     for (int d = 0; d <= 9; ++d) {
         const QString caption = QString::number(d);
-        s.button(QString::fromLatin1(names[d]), -2, [=](S st) { return key({44, 42}, caption, Qt::white, st, 22); });
+        s.button(QString::fromLatin1(names[d]), -2, [=](S st) {
+            return key({44, 42}, caption, Qt::white, st, 22);
+        });
     }
-    s.button(QStringLiteral("imgpoint"), -2,
-             [](S st) { return key({44, 42}, QStringLiteral("."), QColor(255, 240, 200), st, 24); });
-    s.button(QStringLiteral("imgbreak"), -2,
-             [](S st) { return key({44, 42}, QStringLiteral("删除"), QColor(240, 110, 100), st, 15); });
-    s.button(QStringLiteral("imgclear"), -2,
-             [](S st) { return key({140, 40}, QStringLiteral("清空"), QColor(255, 170, 70), st, 18); });
+    s.button(QStringLiteral("imgpoint"), -2, [](S st) {
+        return key({44, 42}, QStringLiteral("."), QColor(255, 240, 200), st, 24);
+    });
+    s.button(QStringLiteral("imgbreak"), -2, [](S st) {
+        return key({44, 42}, QStringLiteral("删除"), QColor(240, 110, 100), st, 15);
+    });
+    s.button(QStringLiteral("imgclear"), -2, [](S st) {
+        return key({140, 40}, QStringLiteral("清空"), QColor(255, 170, 70), st, 18);
+    });
     chrome(s);
     return s.ok();
 }
@@ -398,3 +417,123 @@ static const ArtJobRegistration registrations[] = {{"marks", paintMarks},
                                                    {"pattern", paintPattern},
                                                    {"equations", paintEquations},
                                                    {"battle", paintBattle}};
+
+namespace {
+
+// A five-pointed star path.
+QPainterPath star(const QPointF& c, qreal r) {
+    QPainterPath path;
+    for (int i = 0; i < 10; ++i) {
+        const double a = qDegreesToRadians(-90.0 + i * 36.0);
+        const qreal rr = i % 2 ? r * 0.45 : r;
+        const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
+        i ? path.lineTo(pt) : path.moveTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// Board background n (1 … 15) of the pairing games: a calm scene in one of
+// five palettes, with hills, balloons, stars or bubbles and faint numbers.
+QImage boardBackground(int n) {
+    const int w = 697, h = 565;
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    static const QColor tops[] = {QColor(126, 200, 255), QColor(255, 196, 140), QColor(40, 50, 110),
+                                  QColor(150, 220, 190), QColor(230, 180, 240)};
+    static const QColor bottoms[] = {QColor(220, 244, 255), QColor(255, 240, 200), QColor(110, 90, 170),
+                                     QColor(235, 250, 220), QColor(255, 235, 245)};
+    const int palette = (n - 1) % 5;
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, tops[palette]);
+    g.setColorAt(1, bottoms[palette]);
+    p.fillRect(img.rect(), g);
+    quint32 x = quint32(n) * 2654435761u + 977;
+    auto next = [&x] {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        return x;
+    };
+    const int kind = (n - 1) / 5; // 0 hills and balloons, 1 stars, 2 bubbles and fish
+    if (kind == 0) {
+        for (int i = 0; i < 3; ++i) {
+            QPainterPath hill;
+            const qreal base = h - 60 + 30 * i;
+            hill.moveTo(0, h);
+            hill.lineTo(0, base);
+            hill.cubicTo(w * 0.3, base - 120 + 20 * i, w * 0.6, base + 40, w, base - 80 + 30 * i);
+            hill.lineTo(w, h);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(90 + 30 * i, 170 + 20 * i, 80 + 10 * i));
+            p.drawPath(hill);
+        }
+        for (int i = 0; i < 6; ++i) {
+            const QPointF c(40 + next() % (w - 80), 60 + next() % (h / 2));
+            const qreal r = 22 + next() % 20;
+            p.setPen(QPen(QColor(120, 90, 60), 1.5));
+            p.drawLine(c + QPointF(0, r), c + QPointF(std::sin(i) * 6, r + 60));
+            p.setPen(Qt::NoPen);
+            p.setBrush(accent(int(next() % 6)).lighter(110));
+            p.drawEllipse(c, r * 0.85, r);
+            p.setBrush(QColor(255, 255, 255, 110));
+            p.drawEllipse(c + QPointF(-r * 0.35, -r * 0.4), r * 0.2, r * 0.3);
+        }
+    } else if (kind == 1) {
+        for (int i = 0; i < 40; ++i) {
+            const QPointF c(next() % w, next() % h);
+            const qreal r = 4 + next() % 16;
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 230, 120, 120 + int(next() % 120)));
+            p.drawPath(star(c, r));
+        }
+        p.setBrush(QColor(255, 250, 220));
+        p.drawEllipse(QPointF(w - 110, 100), 56, 56);
+        p.setBrush(tops[palette]);
+        p.drawEllipse(QPointF(w - 88, 84), 50, 50);
+    } else {
+        for (int i = 0; i < 30; ++i) {
+            const QPointF c(next() % w, next() % h);
+            const qreal r = 6 + next() % 26;
+            p.setPen(QPen(QColor(255, 255, 255, 170), 2));
+            p.setBrush(QColor(255, 255, 255, 50));
+            p.drawEllipse(c, r, r);
+        }
+        for (int i = 0; i < 5; ++i) {
+            const QPointF c(60 + next() % (w - 120), 80 + next() % (h - 160));
+            const QColor body = accent(int(next() % 6));
+            p.setPen(Qt::NoPen);
+            p.setBrush(body);
+            p.drawEllipse(c, 34, 20);
+            QPolygonF tail({c + QPointF(28, 0), c + QPointF(52, -16), c + QPointF(52, 16)});
+            p.drawPolygon(tail);
+            p.setBrush(Qt::white);
+            p.drawEllipse(c + QPointF(-18, -5), 5, 5);
+            p.setBrush(QColor(40, 40, 60));
+            p.drawEllipse(c + QPointF(-19, -5), 2.5, 2.5);
+        }
+    }
+    // Faint numbers over every scene.
+    for (int i = 0; i < 14; ++i) {
+        p.save();
+        p.translate(next() % w, next() % h);
+        p.rotate(int(next() % 50) - 25);
+        p.setFont(font(Sans, 26 + int(next() % 30), true));
+        p.setPen(QColor(255, 255, 255, 70));
+        p.drawText(QPointF(0, 0), QString::number(next() % 100));
+        p.restore();
+    }
+    return img;
+}
+
+bool paintBoardLibrary(const QString& folder) {
+    QList<std::pair<QString, QImage>> pictures;
+    for (int n = 1; n <= 15; ++n)
+        pictures.append({QStringLiteral("bg%1").arg(n), boardBackground(n)});
+    return writeLibrary(folder, QStringLiteral("bgshow"), pictures, "JPG");
+}
+
+} // namespace
+
+static const LibraryJobRegistration boardLibrary{"bgshow", paintBoardLibrary};

@@ -14,6 +14,7 @@
 #include "games/Ujzsz.h"
 #include "games/Uqwss.h"
 #include "games/Uzgl.h"
+#include "platform/PictureLibrary.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
 #include "shell/App.h"
@@ -39,13 +40,13 @@ public:
     void stop() override {}
 };
 
-QImage grab(QWidget& w) {
+QImage grab(QWidget& w, QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren) {
     w.setAttribute(Qt::WA_DontShowOnScreen);
     w.show();
     QCoreApplication::processEvents();
     QImage img(w.size(), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
-    w.render(&img);
+    w.render(&img, {}, {}, flags);
     return img;
 }
 
@@ -81,12 +82,12 @@ void gameFrame(QPainter& p, const QString& title, const QString& state, const QS
         p.setPen(QPen(accent(5), 2));
         p.setBrush(i == 0 ? accent(5) : QColor(Qt::white));
         p.drawEllipse(dot);
-        text(p, QRectF(790, 262 + 36 * i, 90, 36), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1级").arg(i + 1),
-             font(Kai, 19, true), ink());
+        text(p, QRectF(790, 262 + 36 * i, 90, 36), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("%1级").arg(i + 1), font(Kai, 19, true), ink());
     }
     for (int i = 0; i < 2; ++i) {
-        const QImage b = pill({132, 48}, i == 0 ? QStringLiteral("开始") : QStringLiteral("规则"), accent(i == 0 ? 1 : 2),
-                              State::Rest, 21);
+        const QImage b = pill({132, 48}, i == 0 ? QStringLiteral("开始") : QStringLiteral("规则"),
+                              accent(i == 0 ? 1 : 2), State::Rest, 21);
         p.drawImage(QPointF(754, 454 + 86 * i), b);
     }
 }
@@ -95,7 +96,6 @@ void gameFrame(QPainter& p, const QString& title, const QString& state, const QS
 QImage pairsBoard(Random& random, const std::function<QString(int, int, int&)>& number) {
     GameBoard board;
     board.resize(1 + 5 * 139, 1 + 4 * 142);
-    board.setStyleSheet(QStringLiteral("#pnlmain { background: rgb(40,80,40); }"));
     QList<GameTile*> used;
     for (int i = 0; i < 20; ++i)
         used << board.tile(i / 5, i % 5);
@@ -111,10 +111,16 @@ QImage pairsBoard(Random& random, const std::function<QString(int, int, int&)>& 
             used[i]->hide();
     }
     board.shuffle(random, used, 4, 5);
-    return grab(board);
+    return grab(board, QWidget::DrawChildren); // cleared tiles show the board's background
 }
 
-QImage numberPairs(Random& random, bool difference) {
+// A board background of the pairing games' picture library.
+QImage boardBackground(App& app, int n) {
+    app.pictures().load(QStringLiteral("bgshow.dll"), app.path(QStringLiteral("Data\\bgshow.rcc")));
+    return app.pictures().picture(QStringLiteral("bgshow.dll"), QStringLiteral("bg%1").arg(n));
+}
+
+QImage numberPairs(App& app, Random& random, bool difference) {
     QImage img = canvas(900, 675, false);
     const int target = difference ? 3 : 10;
     QList<int> values(20);
@@ -132,13 +138,15 @@ QImage numberPairs(Random& random, bool difference) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     gameFrame(p, difference ? QStringLiteral("拼数字差") : QStringLiteral("拼数字和"),
-              (difference ? QStringLiteral("数字差为：") : QStringLiteral("数字和为：")) + QString::number(target),
+              (difference ? QStringLiteral("数字差为：") : QStringLiteral("数字和为：")) +
+                  QString::number(target),
               QStringLiteral("00:01:26"), true);
+    p.drawImage(QRectF(37, 81, 697, 565), boardBackground(app, difference ? 7 : 1));
     p.drawImage(QPointF(36, 80), board);
     return img;
 }
 
-QImage matchPairs(Random& random) {
+QImage matchPairs(App& app, Random& random) {
     QImage img = canvas(900, 675, false);
     QList<int> values(20);
     for (int i = 0; i < 10; ++i)
@@ -150,7 +158,9 @@ QImage matchPairs(Random& random) {
     });
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    gameFrame(p, QStringLiteral("对对碰"), QStringLiteral("游戏已经开始，抓紧噢！"), QStringLiteral("02:41"), true);
+    gameFrame(p, QStringLiteral("对对碰"), QStringLiteral("游戏已经开始，抓紧噢！"), QStringLiteral("02:41"),
+              true);
+    p.drawImage(QRectF(37, 81, 697, 565), boardBackground(app, 13));
     p.drawImage(QPointF(36, 80), board);
     return img;
 }
@@ -159,7 +169,8 @@ QImage guessNumber() {
     QImage img = canvas(900, 675, false);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    gameFrame(p, QStringLiteral("猜数字"), QStringLiteral("数字对应显示屏"), QStringLiteral("3分12秒"), false);
+    gameFrame(p, QStringLiteral("猜数字"), QStringLiteral("数字对应显示屏"), QStringLiteral("3分12秒"),
+              false);
     const QString code = QStringLiteral("4572");
     const QStringList guesses{QStringLiteral("1234"), QStringLiteral("5678"), QStringLiteral("4270"),
                               QStringLiteral("4527"), QStringLiteral("4572")};
@@ -190,12 +201,14 @@ QImage guessNumber() {
             for (int j = 0; j < 4; ++j)
                 if (guesses[g][i] == code[j])
                     (i == j ? a : b) += 1;
-        const QString line = QStringLiteral("第%1次：%2判断：%3A%4B").arg(g + 1).arg(guesses[g]).arg(a).arg(b);
-        text(p, QRectF(60, 380 + 34 * g, 620, 34), Qt::AlignLeft | Qt::AlignVCenter, line, font(Song, 20, true),
-             QColor(247, 247, 0));
+        const QString line =
+            QStringLiteral("第%1次：%2判断：%3A%4B").arg(g + 1).arg(guesses[g]).arg(a).arg(b);
+        text(p, QRectF(60, 380 + 34 * g, 620, 34), Qt::AlignLeft | Qt::AlignVCenter, line,
+             font(Song, 20, true), QColor(247, 247, 0));
     }
-    outlinedText(p, QRectF(41, 590, 663, 40), Qt::AlignCenter, QStringLiteral("太棒了，你猜对了！答案是：") + code,
-                 font(Kai, 24, true), QColor(255, 220, 90), QColor(120, 0, 100), 3);
+    outlinedText(p, QRectF(41, 590, 663, 40), Qt::AlignCenter,
+                 QStringLiteral("太棒了，你猜对了！答案是：") + code, font(Kai, 24, true),
+                 QColor(255, 220, 90), QColor(120, 0, 100), 3);
     return img;
 }
 
@@ -227,10 +240,16 @@ int main(int argc, char* argv[]) {
     bool ok = true;
     const QString centre = data + QStringLiteral("/skin/TFrmGameMain/");
     SeededRandom random(7);
-    ok = save(preview(numberPairs(random, false), QStringLiteral("拼数字和")), centre + QStringLiteral("img1.png")) && ok;
-    ok = save(preview(numberPairs(random, true), QStringLiteral("拼数字差")), centre + QStringLiteral("img2.png")) && ok;
+    ok = save(preview(numberPairs(app, random, false), QStringLiteral("拼数字和")),
+              centre + QStringLiteral("img1.png")) &&
+         ok;
+    ok = save(preview(numberPairs(app, random, true), QStringLiteral("拼数字差")),
+              centre + QStringLiteral("img2.png")) &&
+         ok;
     ok = save(preview(guessNumber(), QStringLiteral("猜数字")), centre + QStringLiteral("img3.png")) && ok;
-    ok = save(preview(matchPairs(random), QStringLiteral("对对碰")), centre + QStringLiteral("img4.png")) && ok;
+    ok = save(preview(matchPairs(app, random), QStringLiteral("对对碰")),
+              centre + QStringLiteral("img4.png")) &&
+         ok;
 
     const int at = int(args.indexOf(QStringLiteral("--windows")));
     if (at < 0 || at + 1 >= args.size())

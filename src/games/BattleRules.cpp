@@ -90,8 +90,8 @@ Puzzle generate(Random& r, int layout, int type) {
         const qint64 c = d(2, 5) * d(5, 9);
         const qint64 lo = d(1, c - 1);
         const qint64 hi = d(46, 329);
-        p.topic = QStringLiteral("请把所有大于") + QString::number(lo) + QStringLiteral("且小于") + QString::number(hi) +
-                  QStringLiteral("的合数找出来。");
+        p.topic = QStringLiteral("请把所有大于") + QString::number(lo) + QStringLiteral("且小于") +
+                  QString::number(hi) + QStringLiteral("的合数找出来。");
         p.interval = 150;
         p.tiles << number(c);
         while (p.tiles.size() < count)
@@ -114,7 +114,8 @@ Puzzle generate(Random& r, int layout, int type) {
         const qint64 m = smallest ? d(2, 29) : d(30, 99);
         const qint64 x = smallest ? d(0, m - 1) : d(0, m - 2);
         const qint64 y = d(m, m + 29);
-        p.topic = smallest ? QStringLiteral("请把最小的数或算式找出来。") : QStringLiteral("请把最大的数或算式找出来。");
+        p.topic = smallest ? QStringLiteral("请把最小的数或算式找出来。")
+                           : QStringLiteral("请把最大的数或算式找出来。");
         p.interval = 400;
         switch (d(1, 3)) {
         case 1:
@@ -161,7 +162,8 @@ Puzzle generate(Random& r, int layout, int type) {
     } else if (layout == 3 && (type == 1 || type == 2)) {
         const bool largest = type == 1;
         const qint64 e = largest ? d(60, 99) : d(0, 29);
-        p.topic = largest ? QStringLiteral("请把最大的数字找出来。") : QStringLiteral("请把最小的数字找出来。");
+        p.topic =
+            largest ? QStringLiteral("请把最大的数字找出来。") : QStringLiteral("请把最小的数字找出来。");
         p.interval = 100;
         p.tiles << number(e);
         while (p.tiles.size() < count)
@@ -183,8 +185,8 @@ Puzzle generate(Random& r, int layout, int type) {
         const qint64 s = d(2, 79), b = d(5, 29), t = s + b;
         p.addend = s;
         p.aim = t;
-        p.topic = QStringLiteral("把所有与") + QString::number(s) + QStringLiteral("的和最接近") + QString::number(t) +
-                  QStringLiteral("的找出来。");
+        p.topic = QStringLiteral("把所有与") + QString::number(s) + QStringLiteral("的和最接近") +
+                  QString::number(t) + QStringLiteral("的找出来。");
         p.interval = 1000;
         const qint64 first = d(b - 4, b + 4);
         p.tiles << number(first);

@@ -11,9 +11,9 @@ class Random;
 namespace BattleRules {
 
 struct Tile {
-    QString text;   // a number or a small sum or difference
+    QString text; // a number or a small sum or difference
     qint64 value = 0;
-    int Tag = -1;   // 1 for a target, −1 otherwise
+    int Tag = -1; // 1 for a target, −1 otherwise
 };
 
 struct Puzzle {
@@ -33,7 +33,7 @@ struct Puzzle {
 // The 65 primes from 2 to 313.
 const QList<int>& primes();
 
-Puzzle generate(Random& random);                           // layout and type drawn
+Puzzle generate(Random& random); // layout and type drawn
 Puzzle generate(Random& random, int layout, int type);
 int typesOf(int layout);
 

@@ -64,8 +64,8 @@ void Maker::family1(Puzzle& p) {
     switch (variant) {
     case 1: {
         const qint64 N = 2 * draw(4, 39);
-        const QString hint = QStringLiteral("本题可以先算(2)式，得出") + S1 + QStringLiteral("的值，然后带入(1)式，得出") +
-                             S2 + QStringLiteral("的值。");
+        const QString hint = QStringLiteral("本题可以先算(2)式，得出") + S1 +
+                             QStringLiteral("的值，然后带入(1)式，得出") + S2 + QStringLiteral("的值。");
         if (sub == 1) {
             const qint64 m = draw(N / 2, 100);
             ask(p, S2, m - N / 2, {S1 + plus + S2 + eq + n(m), S1 + plus + S1 + eq + n(N)}, hint);
@@ -119,8 +119,8 @@ void Maker::family1(Puzzle& p) {
                 Q += 1;
             ask(p, S1, (Q + b - P - a) / 2,
                 {S2 + plus + n(b) + minus + S1 + eq + n(P), S1 + plus + n(a) + plus + S2 + eq + n(Q)},
-                QStringLiteral("仔细观察两式，可以发现：\r两式相减后可以把") + S2 + QStringLiteral("消掉，只剩") + S1 +
-                    QStringLiteral("，从而可求。"));
+                QStringLiteral("仔细观察两式，可以发现：\r两式相减后可以把") + S2 +
+                    QStringLiteral("消掉，只剩") + S1 + QStringLiteral("，从而可求。"));
         } else {
             const qint64 b = draw(2, 11);
             const qint64 N = draw(1, 11);
@@ -152,14 +152,15 @@ void Maker::family2(Puzzle& p) {
         const int sub = int(draw(1, 2));
         p.variant = QStringLiteral("2.1.%1").arg(sub);
         if (sub == 1)
-            ask(p, S3, (s - x) / 2, {S1 + plus + S2 + plus + S3 + eq + n(s), S1 + plus + S2 + minus + S3 + eq + n(x)},
-                QStringLiteral("仔细观察两式，可以发现：\r(1)式与(2)式的差，正好可以将") + S1 + QStringLiteral("和") + S2 +
-                    QStringLiteral("消掉，只剩") + S3 + rest);
+            ask(p, S3, (s - x) / 2,
+                {S1 + plus + S2 + plus + S3 + eq + n(s), S1 + plus + S2 + minus + S3 + eq + n(x)},
+                QStringLiteral("仔细观察两式，可以发现：\r(1)式与(2)式的差，正好可以将") + S1 +
+                    QStringLiteral("和") + S2 + QStringLiteral("消掉，只剩") + S3 + rest);
         else
             ask(p, S2, (s - x) / 2,
                 {S1 + minus + S2 + minus + S3 + eq + n(x), S1 + plus + S2 + minus + S3 + eq + n(s)},
-                QStringLiteral("仔细观察两式，可以发现：\r(2)式与(1)式的差，正好可以将") + S1 + QStringLiteral("和") + S3 +
-                    QStringLiteral("消掉，只剩") + S2 + rest);
+                QStringLiteral("仔细观察两式，可以发现：\r(2)式与(1)式的差，正好可以将") + S1 +
+                    QStringLiteral("和") + S3 + QStringLiteral("消掉，只剩") + S2 + rest);
         break;
     }
     case 2: {
@@ -175,19 +176,20 @@ void Maker::family2(Puzzle& p) {
             c -= 1;
         if (sub == 3 && (b - a + c) % 2)
             a -= 1;
-        const QStringList eqs{S1 + plus + S2 + eq + n(a), S2 + plus + S3 + eq + n(b), S3 + plus + S1 + eq + n(c)};
+        const QStringList eqs{S1 + plus + S2 + eq + n(a), S2 + plus + S3 + eq + n(b),
+                              S3 + plus + S1 + eq + n(c)};
         if (sub == 1)
             ask(p, S1, (a + c - b) / 2, eqs,
-                look + QStringLiteral("(1)式＋(3)式－(2)式的差，正好可以将") + S2 + QStringLiteral("与") + S3 +
-                    QStringLiteral("消掉，只剩") + S1 + rest);
+                look + QStringLiteral("(1)式＋(3)式－(2)式的差，正好可以将") + S2 + QStringLiteral("与") +
+                    S3 + QStringLiteral("消掉，只剩") + S1 + rest);
         else if (sub == 2)
             ask(p, S2, (a + b - c) / 2, eqs,
-                look + QStringLiteral("(1)式＋(2)式－(3)式的差，正好可以将") + S1 + QStringLiteral("与") + S3 +
-                    QStringLiteral("消掉，只剩") + S2 + rest);
+                look + QStringLiteral("(1)式＋(2)式－(3)式的差，正好可以将") + S1 + QStringLiteral("与") +
+                    S3 + QStringLiteral("消掉，只剩") + S2 + rest);
         else
             ask(p, S3, (b + c - a) / 2, eqs,
-                look + QStringLiteral("(2)式＋(3)式－(1)式的差，正好可以将") + S2 + QStringLiteral("与") + S1 +
-                    QStringLiteral("消掉，只剩") + S3 + rest);
+                look + QStringLiteral("(2)式＋(3)式－(1)式的差，正好可以将") + S2 + QStringLiteral("与") +
+                    S1 + QStringLiteral("消掉，只剩") + S3 + rest);
         break;
     }
     case 3: {
@@ -200,9 +202,9 @@ void Maker::family2(Puzzle& p) {
             p.asked = expr;
             p.answer = qint32(d + e);
             p.answerText = expr + eq + n(d + e);
-            p.text = QStringLiteral("看下面的符号算式运算，你知道“") + expr + QStringLiteral("”是多少吗？") + CR +
-                     QStringLiteral("  ⑴  ") + S1 + minus + S2 + eq + n(d) + CR + QStringLiteral("  ⑵  ") + S2 +
-                     minus + S3 + eq + n(e);
+            p.text = QStringLiteral("看下面的符号算式运算，你知道“") + expr + QStringLiteral("”是多少吗？") +
+                     CR + QStringLiteral("  ⑴  ") + S1 + minus + S2 + eq + n(d) + CR +
+                     QStringLiteral("  ⑵  ") + S2 + minus + S3 + eq + n(e);
             p.hint = look + QStringLiteral("(1)式＋(2)式，正好可以得") + expr + rest;
             break;
         }
@@ -214,19 +216,20 @@ void Maker::family2(Puzzle& p) {
             e += 1;
         if (sub == 3 && (c - e - d) % 2)
             c += 1;
-        const QStringList eqs{S1 + minus + S2 + eq + n(d), S2 + minus + S3 + eq + n(e), S3 + plus + S1 + eq + n(c)};
+        const QStringList eqs{S1 + minus + S2 + eq + n(d), S2 + minus + S3 + eq + n(e),
+                              S3 + plus + S1 + eq + n(c)};
         if (sub == 1)
             ask(p, S1, (c + d + e) / 2, eqs,
-                look + QStringLiteral("(1)式＋(2)式＋(3)式的和，正好可以将") + S2 + QStringLiteral("与") + S3 +
-                    QStringLiteral("消掉，只剩") + S1 + rest);
+                look + QStringLiteral("(1)式＋(2)式＋(3)式的和，正好可以将") + S2 + QStringLiteral("与") +
+                    S3 + QStringLiteral("消掉，只剩") + S1 + rest);
         else if (sub == 2)
             ask(p, S2, (c + e - d) / 2, eqs,
-                look + QStringLiteral("(2)式＋(3)式－(1)式的差，正好可以将") + S1 + QStringLiteral("与") + S3 +
-                    QStringLiteral("消掉，只剩") + S2 + rest);
+                look + QStringLiteral("(2)式＋(3)式－(1)式的差，正好可以将") + S1 + QStringLiteral("与") +
+                    S3 + QStringLiteral("消掉，只剩") + S2 + rest);
         else
             ask(p, S3, (c - d - e) / 2, eqs,
-                look + QStringLiteral("(3)式－(2)式－(1)式的差，正好可以将") + S1 + QStringLiteral("与") + S2 +
-                    QStringLiteral("消掉，只剩") + S3 + rest);
+                look + QStringLiteral("(3)式－(2)式－(1)式的差，正好可以将") + S1 + QStringLiteral("与") +
+                    S2 + QStringLiteral("消掉，只剩") + S3 + rest);
         break;
     }
     case 4: {
@@ -240,32 +243,38 @@ void Maker::family2(Puzzle& p) {
         p.variant = QStringLiteral("2.4.%1.%2").arg(sub).arg(which);
         if (sub == 1) {
             const qint64 v = draw(v2, b + c - 1);
-            const QStringList eqs{n(b) + minus + S1 + eq + S2, S1 + minus + S2 + eq + n(c), S2 + plus + S3 + eq + n(v)};
+            const QStringList eqs{n(b) + minus + S1 + eq + S2, S1 + minus + S2 + eq + n(c),
+                                  S2 + plus + S3 + eq + n(v)};
             const QString useless = QStringLiteral("仔细观察，可以发现(3)式其实没有用：\r");
             if (which == 1)
                 ask(p, S1, v1, eqs,
-                    useless + QStringLiteral("(2)式－(1)式的差，正好可以将") + S2 + QStringLiteral("消掉，只剩") + S1 + rest);
+                    useless + QStringLiteral("(2)式－(1)式的差，正好可以将") + S2 +
+                        QStringLiteral("消掉，只剩") + S1 + rest);
             else if (which == 2)
                 ask(p, S2, v2, eqs,
-                    useless + QStringLiteral("(1)式＋(2)式的和，正好可以将") + S1 + QStringLiteral("消掉，只剩") + S2 + rest);
+                    useless + QStringLiteral("(1)式＋(2)式的和，正好可以将") + S1 +
+                        QStringLiteral("消掉，只剩") + S2 + rest);
             else
                 ask(p, S3, v - v2, eqs,
-                    look + QStringLiteral("2×(3)式＋(1)式＋(2)式的和，正好可以将") + S1 + QStringLiteral("与") + S2 +
-                        QStringLiteral("消掉，只剩") + S3 + rest);
+                    look + QStringLiteral("2×(3)式＋(1)式＋(2)式的和，正好可以将") + S1 +
+                        QStringLiteral("与") + S2 + QStringLiteral("消掉，只剩") + S3 + rest);
         } else {
             const qint64 v = draw(0, (b - c) / 2 - 1);
-            const QStringList eqs{n(b) + minus + S1 + eq + S2, S2 + minus + S3 + eq + n(v), S1 + minus + S2 + eq + n(c)};
+            const QStringList eqs{n(b) + minus + S1 + eq + S2, S2 + minus + S3 + eq + n(v),
+                                  S1 + minus + S2 + eq + n(c)};
             const QString useless = QStringLiteral("仔细观察，可以发现(2)式其实没有用：\r");
             if (which == 1)
                 ask(p, S1, v1, eqs,
-                    useless + QStringLiteral("(1)式－(3)式的差，正好可以将") + S2 + QStringLiteral("消掉，只剩") + S1 + rest);
+                    useless + QStringLiteral("(1)式－(3)式的差，正好可以将") + S2 +
+                        QStringLiteral("消掉，只剩") + S1 + rest);
             else if (which == 2)
                 ask(p, S2, v2, eqs,
-                    useless + QStringLiteral("(1)式＋(3)式的和，正好可以将") + S1 + QStringLiteral("消掉，只剩") + S2 + rest);
+                    useless + QStringLiteral("(1)式＋(3)式的和，正好可以将") + S1 +
+                        QStringLiteral("消掉，只剩") + S2 + rest);
             else
                 ask(p, S3, v2 - v, eqs,
-                    look + QStringLiteral("(1)式＋(3)式＋2×(2)式的和，正好可以将") + S1 + QStringLiteral("与") + S2 +
-                        QStringLiteral("消掉，只剩") + S3 + rest);
+                    look + QStringLiteral("(1)式＋(3)式＋2×(2)式的和，正好可以将") + S1 +
+                        QStringLiteral("与") + S2 + QStringLiteral("消掉，只剩") + S3 + rest);
         }
         break;
     }
@@ -276,8 +285,8 @@ void Maker::family2(Puzzle& p) {
         p.asked = S1;
         p.answer = qint32(e * d);
         p.answerText = n(e * d);
-        p.text = QStringLiteral("  ⑴  ") + S1 + eq + n(e) + S2 + CR + QStringLiteral("  ⑵  ") + S2 + eq + n(d) + S3 +
-                 CR + QStringLiteral("看上面的符号运算，请在下面的括号里填上正确的数字。") + CR +
+        p.text = QStringLiteral("  ⑴  ") + S1 + eq + n(e) + S2 + CR + QStringLiteral("  ⑵  ") + S2 + eq +
+                 n(d) + S3 + CR + QStringLiteral("看上面的符号运算，请在下面的括号里填上正确的数字。") + CR +
                  QStringLiteral("    ") + S1 + QStringLiteral("＝（    ）") + S3;
         p.hint = QStringLiteral("本题可将(2)式带入(1)式，消掉") + S2 + QStringLiteral("，从而可求。");
         break;
@@ -290,7 +299,8 @@ void Maker::family2(Puzzle& p) {
         const int which = int(draw(1, 3));
         p.variant = QStringLiteral("2.6.%1").arg(which);
         const QStringList eqs{S1 + eq + n(P) + S2, S2 + eq + n(Q) + S3, S3 + plus + S1 + eq + n(t)};
-        const QString hint = QStringLiteral("本题可逐个算式得出相应的等量关系，依次带入其它算式，计算出结果。");
+        const QString hint =
+            QStringLiteral("本题可逐个算式得出相应的等量关系，依次带入其它算式，计算出结果。");
         if (which == 1)
             ask(p, S1, P * Q * k, eqs, hint);
         else if (which == 2)
@@ -309,10 +319,12 @@ void Maker::family3(Puzzle& p) {
     const int kase = int(draw(0, 5));
     p.letterCase = kase;
     p.variant = QStringLiteral("3.%1").arg(kase);
-    const QString head = QStringLiteral("下面是一个由") + L1 + QStringLiteral("、") + L2 + QStringLiteral("、") + L3 +
-                         QStringLiteral("组成的等式，") + L1 + QStringLiteral("、") + L2 + QStringLiteral("、") + L3;
+    const QString head = QStringLiteral("下面是一个由") + L1 + QStringLiteral("、") + L2 +
+                         QStringLiteral("、") + L3 + QStringLiteral("组成的等式，") + L1 +
+                         QStringLiteral("、") + L2 + QStringLiteral("、") + L3;
     const QString L123 = L1 + L2 + L3;
-    const QString whichNumber = QStringLiteral("分别是1～9中的不同整数，你知道数字") + L123 + QStringLiteral("代表什么数吗？");
+    const QString whichNumber =
+        QStringLiteral("分别是1～9中的不同整数，你知道数字") + L123 + QStringLiteral("代表什么数吗？");
     const QString twice = L1 + L1 + plus + L2 + L2 + plus + L3 + L3;
     QString condition, equation;
     switch (kase) {
@@ -320,29 +332,32 @@ void Maker::family3(Puzzle& p) {
         condition = whichNumber;
         equation = twice + eq + L123;
         p.answer = 198;
-        p.hint = QStringLiteral("先看个位数，因为") + L1 + plus + L2 + plus + L3 + QStringLiteral("的结果为") + L3 +
-                 QStringLiteral(",那么") + L1 + plus + L2 + QStringLiteral("＝10,因为运算的每个数都小于100，所以") + L1 +
+        p.hint = QStringLiteral("先看个位数，因为") + L1 + plus + L2 + plus + L3 +
+                 QStringLiteral("的结果为") + L3 + QStringLiteral(",那么") + L1 + plus + L2 +
+                 QStringLiteral("＝10,因为运算的每个数都小于100，所以") + L1 +
                  QStringLiteral("应小于3。然后用排除法可进行计算，得出答案！");
         break;
     case 1: {
         const int k = int(draw(6, 8));
         p.letterNumber = k;
-        condition = QStringLiteral("分别是1～9中的不同整数，且") + L1 + QStringLiteral("大于") + L2 + QStringLiteral(",") + L2 +
-                    QStringLiteral("大于") + L3 + QStringLiteral("你知道数字") + L123 + QStringLiteral("代表什么数吗？");
+        condition = QStringLiteral("分别是1～9中的不同整数，且") + L1 + QStringLiteral("大于") + L2 +
+                    QStringLiteral(",") + L2 + QStringLiteral("大于") + L3 + QStringLiteral("你知道数字") +
+                    L123 + QStringLiteral("代表什么数吗？");
         equation = twice + eq + n(k) + n(k);
         p.answer = k == 6 ? 321 : k == 7 ? 421 : 521;
-        p.hint = QStringLiteral("根据算式，易知：11×(") + L1 + plus + L2 + plus + L3 + QStringLiteral(")＝11×") + n(k) +
-                 QStringLiteral("。") + CR + QStringLiteral("有") + L1 + plus + L2 + plus + L3 + eq + n(k) +
-                 QStringLiteral(",然后可推算出答案！");
+        p.hint = QStringLiteral("根据算式，易知：11×(") + L1 + plus + L2 + plus + L3 +
+                 QStringLiteral(")＝11×") + n(k) + QStringLiteral("。") + CR + QStringLiteral("有") + L1 +
+                 plus + L2 + plus + L3 + eq + n(k) + QStringLiteral(",然后可推算出答案！");
         break;
     }
     case 2:
         condition = whichNumber;
         equation = twice + eq + L3 + L1 + L3;
         p.answer = 281;
-        p.hint = QStringLiteral("根据算式，易知：11×(") + L1 + plus + L2 + plus + L3 + QStringLiteral(")＝") + L3 + L1 + L3 +
-                 QStringLiteral("。") + CR + QStringLiteral("可推算出") + L1 + QStringLiteral("＝2") + L3 +
-                 QStringLiteral("。") + CR + QStringLiteral("由三个两位数相加，其和不超过300，可知，") + L3 +
+        p.hint = QStringLiteral("根据算式，易知：11×(") + L1 + plus + L2 + plus + L3 + QStringLiteral(")＝") +
+                 L3 + L1 + L3 + QStringLiteral("。") + CR + QStringLiteral("可推算出") + L1 +
+                 QStringLiteral("＝2") + L3 + QStringLiteral("。") + CR +
+                 QStringLiteral("由三个两位数相加，其和不超过300，可知，") + L3 +
                  QStringLiteral("只能为1或2,用排除法可推算出答案！");
         break;
     case 3:
@@ -351,14 +366,16 @@ void Maker::family3(Puzzle& p) {
                     (p.largest ? QStringLiteral("最大是几？") : QStringLiteral("最小是几？"));
         equation = L1 + L3 + plus + L1 + QStringLiteral("－") + L2 + eq + L2;
         p.answer = p.largest ? 791 : 371;
-        p.hint = QStringLiteral("根据算式，易知：") + L1 + QStringLiteral("＝1。") + CR + QStringLiteral("从而可推算出答案！");
+        p.hint = QStringLiteral("根据算式，易知：") + L1 + QStringLiteral("＝1。") + CR +
+                 QStringLiteral("从而可推算出答案！");
         break;
     case 4:
         condition = whichNumber;
         equation = L1 + L1 + L1 + plus + L2 + L2 + L2 + plus + L3 + L3 + L3 + eq + L1 + L2 + L2 + L3;
         p.answer = 198;
-        p.hint = QStringLiteral("先看个位数，因为") + L1 + plus + L2 + plus + L3 + QStringLiteral("的结果为") + L3 +
-                 QStringLiteral(",那么") + L1 + plus + L2 + QStringLiteral("＝10,因为运算的每个数都小于100，所以") + L1 +
+        p.hint = QStringLiteral("先看个位数，因为") + L1 + plus + L2 + plus + L3 +
+                 QStringLiteral("的结果为") + L3 + QStringLiteral(",那么") + L1 + plus + L2 +
+                 QStringLiteral("＝10,因为运算的每个数都小于100，所以") + L1 +
                  QStringLiteral("应小于3。然后用排除法可计算出") + L3 + QStringLiteral("只能为8，得出答案！");
         break;
     default: {
@@ -368,9 +385,10 @@ void Maker::family3(Puzzle& p) {
                     QStringLiteral("的值是多少吗？");
         equation = L123 + plus + L2 + L3 + L1 + plus + L3 + L1 + L2 + eq + n(s) + n(s) + n(s);
         p.answer = s;
-        p.hint = QStringLiteral("根据算式，可知：100×(") + L1 + plus + L2 + plus + L3 + QStringLiteral(")＋10×(") + L1 +
-                 plus + L2 + plus + L3 + QStringLiteral(")＋(") + L1 + plus + L2 + plus + L3 + QStringLiteral(")＝111×") +
-                 n(s) + QStringLiteral("。") + CR + QStringLiteral("从而可推算出答案！");
+        p.hint = QStringLiteral("根据算式，可知：100×(") + L1 + plus + L2 + plus + L3 +
+                 QStringLiteral(")＋10×(") + L1 + plus + L2 + plus + L3 + QStringLiteral(")＋(") + L1 + plus +
+                 L2 + plus + L3 + QStringLiteral(")＝111×") + n(s) + QStringLiteral("。") + CR +
+                 QStringLiteral("从而可推算出答案！");
         break;
     }
     }
@@ -390,7 +408,8 @@ void Maker::family4(Puzzle& p) {
     p.rule = int(draw(0, 2));
     p.variant = QStringLiteral("4.%1").arg(p.rule);
     for (int row = 1; row <= 4; ++row) {
-        const int x = p.grid[size_t(3 * row - 3)], y = p.grid[size_t(3 * row - 2)], z = p.grid[size_t(3 * row - 1)];
+        const int x = p.grid[size_t(3 * row - 3)], y = p.grid[size_t(3 * row - 2)],
+                  z = p.grid[size_t(3 * row - 1)];
         p.grid[size_t(11 + row)] = p.rule == 0 ? x * y + z : p.rule == 1 ? x + y + z : (x + z) * y;
     }
     static const QStringList hints{
@@ -410,7 +429,8 @@ void Maker::family4(Puzzle& p) {
 }
 
 void Maker::family5(Puzzle& p) {
-    static const QStringList ops{QStringLiteral("※"), QStringLiteral("Δ"), QStringLiteral("☆"), QStringLiteral("⊕")};
+    static const QStringList ops{QStringLiteral("※"), QStringLiteral("Δ"), QStringLiteral("☆"),
+                                 QStringLiteral("⊕")};
     p.op = ops[int(draw(0, 3))];
     p.rule = int(draw(0, 3));
     const qint64 x = draw(1, 15), y = draw(2, 21), z = draw(4, 29);
@@ -454,13 +474,15 @@ void Maker::family5(Puzzle& p) {
     QString question = n(x) + p.op + n(y);
     if (two)
         question += p.op + n(z);
-    p.text = QStringLiteral("对任意自然数a,b，定义新运算“") + p.op + QStringLiteral("”：") + CR + QStringLiteral("a") + p.op +
-             definition + CR + QStringLiteral("求：") + question + QStringLiteral("＝(     )");
+    p.text = QStringLiteral("对任意自然数a,b，定义新运算“") + p.op + QStringLiteral("”：") + CR +
+             QStringLiteral("a") + p.op + definition + CR + QStringLiteral("求：") + question +
+             QStringLiteral("＝(     )");
     p.answer = qint32(two ? both : one);
     p.answerText = n(p.answer);
     p.asked = question;
-    p.hint = QStringLiteral("本题需要将新运算按顺序带入要求的算式中。\r如果有多个新运算符号，可采取分步计算方法，"
-                            "将分步运算的结果与算式中相应的数再执行新运算。");
+    p.hint =
+        QStringLiteral("本题需要将新运算按顺序带入要求的算式中。\r如果有多个新运算符号，可采取分步计算方法，"
+                       "将分步运算的结果与算式中相应的数再执行新运算。");
 }
 
 } // namespace
@@ -472,8 +494,9 @@ QString Puzzle::cellText(int i) const {
 }
 
 QList<std::array<QString, 3>> symbolTriples() {
-    const QString o = QStringLiteral("○"), d = QStringLiteral("Δ"), s = QStringLiteral("□"), st = QStringLiteral("☆");
-    return {{o, d, s}, {o, s, st}, {o, st, d}, {d, s, o}, {d, st, s},
+    const QString o = QStringLiteral("○"), d = QStringLiteral("Δ"), s = QStringLiteral("□"),
+                  st = QStringLiteral("☆");
+    return {{o, d, s},  {o, s, st}, {o, st, d}, {d, s, o},  {d, st, s},
             {s, st, o}, {st, o, d}, {st, d, o}, {s, d, st}, {s, o, st}};
 }
 

@@ -11,9 +11,9 @@ class Random;
 namespace EquationRules {
 
 struct Puzzle {
-    int family = 1;   // 1 … 5
-    QString variant;  // which variant was drawn, e.g. "1.2", "2.4.1.3", "3.1", "4.2", "5.3.2"
-    QString text;     // the puzzle as shown
+    int family = 1;  // 1 … 5
+    QString variant; // which variant was drawn, e.g. "1.2", "2.4.1.3", "3.1", "4.2", "5.3.2"
+    QString text;    // the puzzle as shown
     qint32 answer = 0;
     QString answerText; // shown under the puzzle when the answer is viewed
     QString hint;
@@ -28,8 +28,8 @@ struct Puzzle {
 
     // The grid: 16 cells, lbl1 … lbl16; the missing one shows the placeholder.
     std::array<int, 16> grid{};
-    int rule = -1;      // grid rule 0 … 2, or the new operation's definition 0 … 3
-    int missing = 0;    // 1 … 16
+    int rule = -1;   // grid rule 0 … 2, or the new operation's definition 0 … 3
+    int missing = 0; // 1 … 16
     QString placeholder;
 
     // New operations: the operator and the operands x, y (and z), w.
@@ -45,7 +45,7 @@ struct Puzzle {
 QList<std::array<QString, 3>> symbolTriples();
 QList<std::array<QString, 3>> letterTriples();
 
-Puzzle generate(Random& random);                 // a family drawn 1 … 5
+Puzzle generate(Random& random); // a family drawn 1 … 5
 Puzzle generate(Random& random, int family);
 
 // Judging. The typed text, trimmed, must be the answer in decimal; a letter

@@ -46,7 +46,8 @@ void GameBoard::hideAll() {
         t->hide();
 }
 
-void GameBoard::arrange(const QList<GameTile*>& used, int cols, QSize size, const QColor& face, const QFont& font) {
+void GameBoard::arrange(const QList<GameTile*>& used, int cols, QSize size, const QColor& face,
+                        const QFont& font) {
     for (int i = 0; i < used.size(); ++i) {
         GameTile* t = used[i];
         const auto at = GameRules::tileOrigin(i / cols, i % cols, size.width(), size.height());

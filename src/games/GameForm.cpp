@@ -52,7 +52,8 @@ QPixmap GameForm::markPicture(bool right) const {
 }
 
 bool GameForm::loadPictureLibrary(const QString& module) {
-    const QString file = app.path(QStringLiteral("Data\\") + QFileInfo(module).completeBaseName() + QStringLiteral(".rcc"));
+    const QString file =
+        app.path(QStringLiteral("Data\\") + QFileInfo(module).completeBaseName() + QStringLiteral(".rcc"));
     return QFileInfo(file).isFile() && app.pictures().load(module, file);
 }
 

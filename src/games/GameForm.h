@@ -52,7 +52,7 @@ public:
     enum class Format { Long, Short };
     GameClock(QLabel* label, Format format, QObject* parent = nullptr);
     QTimer timer;
-    int Tag = 0; // seconds counted
+    int Tag = 0;    // seconds counted
     int wrapAt = 0; // the count restarts at 0 here (0: never)
     void reset();   // count 0, "00:00:00" (or "00:00")
     void start() { timer.start(); }

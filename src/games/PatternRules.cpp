@@ -19,7 +19,8 @@ public:
 
     // Lowers `start` one by one to the largest value not above it that fits;
     // `fallback` when none does.
-    static qint64 lowered(qint64 start, qint64 least, qint64 fallback, const std::function<bool(qint64)>& fits) {
+    static qint64 lowered(qint64 start, qint64 least, qint64 fallback,
+                          const std::function<bool(qint64)>& fits) {
         for (qint64 v = start; v >= least; --v)
             if (fits(v))
                 return v;
@@ -635,7 +636,8 @@ bool isRight(const QString& typed, const QString& answer) {
 Result result(int total) {
     switch (total) {
     case 0:
-        return {{QStringLiteral("img01"), QStringLiteral("imgdx")}, QString::fromLatin1(GameRules::Down60Sound)};
+        return {{QStringLiteral("img01"), QStringLiteral("imgdx")},
+                QString::fromLatin1(GameRules::Down60Sound)};
     case 20:
         return {{QStringLiteral("img02"), QStringLiteral("img2"), QStringLiteral("imgdx")},
                 QString::fromLatin1(GameRules::Down60Sound)};
@@ -649,7 +651,8 @@ Result result(int total) {
         return {{QStringLiteral("img8"), QStringLiteral("img02"), QStringLiteral("imgdx")},
                 QString::fromLatin1(GameRules::Down90Sound)};
     default:
-        return {{QStringLiteral("img1"), QStringLiteral("img01"), QStringLiteral("img02"), QStringLiteral("imgdx")},
+        return {{QStringLiteral("img1"), QStringLiteral("img01"), QStringLiteral("img02"),
+                 QStringLiteral("imgdx")},
                 QString::fromLatin1(GameRules::Down100Sound)};
     }
 }

@@ -26,11 +26,16 @@ TFrmGameMain::TFrmGameMain(App& a) : SkinnedForm(a, QStringLiteral("TFrmGameMain
         p->hide();
         previews << p;
     }
-    imgplus = imageButton(QStringLiteral("imgplus"), -2, {485, 211}, QStringLiteral("拼数字和"), nullptr, {135, 56});
-    imgdec = imageButton(QStringLiteral("imgdec"), -2, {485, 267}, QStringLiteral("拼数字差"), nullptr, {135, 56});
-    imgguess = imageButton(QStringLiteral("imgguess"), -2, {485, 326}, QStringLiteral("猜数字"), nullptr, {135, 56});
-    imgConNum = imageButton(QStringLiteral("imgConNum"), -2, {485, 383}, QStringLiteral("对对碰"), nullptr, {135, 56});
-    imgclose = imageButton(QStringLiteral("imgclose"), -2, {594, 0}, QStringLiteral("关闭"), nullptr, {39, 23});
+    imgplus = imageButton(QStringLiteral("imgplus"), -2, {485, 211}, QStringLiteral("拼数字和"), nullptr,
+                          {135, 56});
+    imgdec =
+        imageButton(QStringLiteral("imgdec"), -2, {485, 267}, QStringLiteral("拼数字差"), nullptr, {135, 56});
+    imgguess =
+        imageButton(QStringLiteral("imgguess"), -2, {485, 326}, QStringLiteral("猜数字"), nullptr, {135, 56});
+    imgConNum = imageButton(QStringLiteral("imgConNum"), -2, {485, 383}, QStringLiteral("对对碰"), nullptr,
+                            {135, 56});
+    imgclose =
+        imageButton(QStringLiteral("imgclose"), -2, {594, 0}, QStringLiteral("关闭"), nullptr, {39, 23});
     finishSkin();
 
     gameButtons = {imgplus, imgdec, imgguess, imgConNum};

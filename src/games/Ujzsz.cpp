@@ -17,13 +17,14 @@ const QColor Tfrmjzsz::Normal(96, 174, 17);
 const QColor Tfrmjzsz::Chosen(0, 128, 255);
 const QColor Tfrmjzsz::Revealed(255, 128, 0);
 
-Tfrmjzsz::Tfrmjzsz(App& a) : GameForm(a, QStringLiteral("Tfrmjzsz"), {30, 30}, QStringLiteral("决战数字.htm")) {
+Tfrmjzsz::Tfrmjzsz(App& a)
+    : GameForm(a, QStringLiteral("Tfrmjzsz"), {30, 30}, QStringLiteral("决战数字.htm")) {
     setWindowTitle(QStringLiteral("决战数字"));
     setFont(PixelFont("宋体", 12));
     buildChrome(QStringLiteral("imgfh"), {776, 628});
 
-    lbltopic = MakeLabel(this, QStringLiteral("lbltopic"), QRect(43, 88, 612, 44), PixelFont("黑体", 26, true),
-                         Qt::yellow, Qt::AlignCenter);
+    lbltopic = MakeLabel(this, QStringLiteral("lbltopic"), QRect(43, 88, 612, 44),
+                         PixelFont("黑体", 26, true), Qt::yellow, Qt::AlignCenter);
     pnlmain = new GameBoard(this);
     pnlmain->setGeometry(43, 144, 612, 378);
     connect(pnlmain, &GameBoard::tileClicked, this, [this](GameTile* t) { tileClick(t); });
@@ -34,20 +35,21 @@ Tfrmjzsz::Tfrmjzsz(App& a) : GameForm(a, QStringLiteral("Tfrmjzsz"), {30, 30}, Q
     cmbshow->setObjectName(QStringLiteral("cmbshow"));
     cmbshow->setGeometry(688, 134, 176, 300);
     cmbshow->setFont(PixelFont("黑体", 32));
-    cmbshow->setStyleSheet(QStringLiteral("QListWidget { background: white; border: 2px solid rgb(90,120,190); "
-                                          "border-radius: 6px; color: rgb(20,40,110); }"
-                                          "QListWidget::item { height: 33px; }"
-                                          "QListWidget::item:selected { background: rgb(0,128,255); color: white; }"));
+    cmbshow->setStyleSheet(
+        QStringLiteral("QListWidget { background: white; border: 2px solid rgb(90,120,190); "
+                       "border-radius: 6px; color: rgb(20,40,110); }"
+                       "QListWidget::item { height: 33px; }"
+                       "QListWidget::item:selected { background: rgb(0,128,255); color: white; }"));
     imgdell = imageButton(QStringLiteral("imgdell"), -2, {688, 442}, QStringLiteral("删除选中的答案"));
 
     imgpd = picture(QStringLiteral("imgpd"), QRect(718, 500, 115, 73));
     imgpd->hide();
 
     imgstate = picture(QStringLiteral("imgstate"), QRect(124, 531, 0, 32));
-    lblper = MakeLabel(this, QStringLiteral("lblper"), QRect(548, 533, 56, 28), PixelFont("黑体", 18, true), Qt::red,
-                       Qt::AlignCenter, QStringLiteral("0%"));
-    lbltime = MakeLabel(this, QStringLiteral("lbltime"), QRect(566, 590, 104, 28), PixelFont("黑体", 18, true),
-                        Qt::white, Qt::AlignCenter, QStringLiteral("00:00:00"));
+    lblper = MakeLabel(this, QStringLiteral("lblper"), QRect(548, 533, 56, 28), PixelFont("黑体", 18, true),
+                       Qt::red, Qt::AlignCenter, QStringLiteral("0%"));
+    lbltime = MakeLabel(this, QStringLiteral("lbltime"), QRect(566, 590, 104, 28),
+                        PixelFont("黑体", 18, true), Qt::white, Qt::AlignCenter, QStringLiteral("00:00:00"));
 
     imgok = imageButton(QStringLiteral("imgok"), -2, {60, 580}, QStringLiteral("选好了，查看答案"));
     imgnext = imageButton(QStringLiteral("imgnext"), -2, {286, 580}, QStringLiteral("下一题"));

@@ -24,7 +24,8 @@ constexpr int PenLeft = 256;
 constexpr int AnswerTop = 418;
 } // namespace
 
-Tfrmqwss::Tfrmqwss(App& a) : GameForm(a, QStringLiteral("Tfrmqwss"), {36, 36}, QStringLiteral("趣味算式.htm")) {
+Tfrmqwss::Tfrmqwss(App& a)
+    : GameForm(a, QStringLiteral("Tfrmqwss"), {36, 36}, QStringLiteral("趣味算式.htm")) {
     setWindowTitle(QStringLiteral("趣味算式"));
     setFont(PixelFont("宋体", 12));
     setAttribute(Qt::WA_DeleteOnClose); // freed on close; the next click makes a new one
@@ -34,9 +35,10 @@ Tfrmqwss::Tfrmqwss(App& a) : GameForm(a, QStringLiteral("Tfrmqwss"), {36, 36}, Q
     lbltitle->setObjectName(QStringLiteral("lbltitle"));
     lbltitle->setGeometry(49, 89, 656, 294);
     lbltitle->setDefaultStyle(StyledText::makeStyle(QStringLiteral("楷体_GB2312"), 23, QColor(20, 40, 110)));
-    lbltitle->setStyle(QStringLiteral("title1"), StyledText::makeStyle(QStringLiteral("楷体_GB2312"), 24, QColor(200, 40, 40)));
-    StyledText::Style line = StyledText::makeStyle(QStringLiteral("宋体"), 12, QColor(150, 160, 190), false,
-                                                   QColor(), false);
+    lbltitle->setStyle(QStringLiteral("title1"),
+                       StyledText::makeStyle(QStringLiteral("楷体_GB2312"), 24, QColor(200, 40, 40)));
+    StyledText::Style line =
+        StyledText::makeStyle(QStringLiteral("宋体"), 12, QColor(150, 160, 190), false, QColor(), false);
     line.wrap = false;
     lbltitle->setStyle(QStringLiteral("textline"), line);
     lbltitle->setLineSpacing(8);
@@ -86,12 +88,12 @@ Tfrmqwss::Tfrmqwss(App& a) : GameForm(a, QStringLiteral("Tfrmqwss"), {36, 36}, Q
     const QFont counterFont = PixelFont("黑体", 24, true, true);
     lblcount = MakeLabel(this, QStringLiteral("lblcount"), QRect(806, 86, 70, 28), counterFont, Qt::white,
                          Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
-    lblright = MakeLabel(this, QStringLiteral("lblright"), QRect(806, 118, 70, 28), counterFont, QColor(0, 255, 0),
-                         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
+    lblright = MakeLabel(this, QStringLiteral("lblright"), QRect(806, 118, 70, 28), counterFont,
+                         QColor(0, 255, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
     lblwrong = MakeLabel(this, QStringLiteral("lblwrong"), QRect(806, 150, 70, 28), counterFont, Qt::red,
                          Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
-    lbltime = MakeLabel(this, QStringLiteral("lbltime"), QRect(760, 198, 110, 28), PixelFont("黑体", 20, true),
-                        Qt::white, Qt::AlignCenter, QStringLiteral("00:00:00"));
+    lbltime = MakeLabel(this, QStringLiteral("lbltime"), QRect(760, 198, 110, 28),
+                        PixelFont("黑体", 20, true), Qt::white, Qt::AlignCenter, QStringLiteral("00:00:00"));
 
     imgok = imageButton(QStringLiteral("imgok"), -2, {60, 486}, QStringLiteral("判断答案"));
     imgkey = imageButton(QStringLiteral("imgkey"), -2, {184, 486}, QStringLiteral("查看答案"));
@@ -105,7 +107,8 @@ Tfrmqwss::Tfrmqwss(App& a) : GameForm(a, QStringLiteral("Tfrmqwss"), {36, 36}, Q
     static const char* names[] = {"imgzero", "imgone", "imgtwo",   "imgthree", "imgfour",
                                   "imgfive", "imgsix", "imgseven", "imgeight", "imgnine"};
     for (int d = 0; d <= 9; ++d) {
-        const QPoint at = d == 0 ? QPoint(736, 408) : QPoint(736 + 48 * ((d - 1) % 3), 362 - 46 * ((d - 1) / 3));
+        const QPoint at =
+            d == 0 ? QPoint(736, 408) : QPoint(736 + 48 * ((d - 1) % 3), 362 - 46 * ((d - 1) / 3));
         TImage* key = imageButton(QString::fromLatin1(names[d]), -2, at);
         m_keyHints.insert(key, QString::number(48 + d));
         keypad << key;
@@ -134,9 +137,8 @@ Tfrmqwss::Tfrmqwss(App& a) : GameForm(a, QStringLiteral("Tfrmqwss"), {36, 36}, Q
     connect(imghelp, &TImage::clicked, this, [this] { helpClick(); });
     for (TImage* key : std::as_const(keypad))
         connect(key, &TImage::clicked, this, [this, key] { keypadClick(key); });
-    connect(txtkey, &QLineEdit::textChanged, this, [this](const QString& t) {
-        pnlpen->move(13 * int(t.size()) + 261, pnlpen->y());
-    });
+    connect(txtkey, &QLineEdit::textChanged, this,
+            [this](const QString& t) { pnlpen->move(13 * int(t.size()) + 261, pnlpen->y()); });
 }
 
 void Tfrmqwss::showEvent(QShowEvent* e) {

@@ -35,8 +35,9 @@ Tfrmzgl::Tfrmzgl(App& a) : GameForm(a, QStringLiteral("Tfrmzgl"), {20, 20}, QStr
 
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 8; ++j) {
-            auto* l = MakeLabel(this, QStringLiteral("lbl%1_%2").arg(i).arg(j), QRect(cellLeft(j), rowTop(i), 75, 30),
-                                cellFont(), Qt::black, Qt::AlignCenter);
+            auto* l =
+                MakeLabel(this, QStringLiteral("lbl%1_%2").arg(i).arg(j),
+                          QRect(cellLeft(j), rowTop(i), 75, 30), cellFont(), Qt::black, Qt::AlignCenter);
             cells[size_t(i - 1)][size_t(j - 1)] = l;
         }
     for (int i = 1; i <= 5; ++i) {
@@ -56,8 +57,8 @@ Tfrmzgl::Tfrmzgl(App& a) : GameForm(a, QStringLiteral("Tfrmzgl"), {20, 20}, QStr
     static const int keyTops[] = {149, 217, 285, 353, 421};
     QFont keyFont = PixelFont("黑体", 29, true);
     for (int i = 0; i < 5; ++i)
-        lblkey[size_t(i)] = MakeLabel(this, QStringLiteral("lblkey%1").arg(i + 1), QRect(753, keyTops[i], 75, 53), keyFont,
-                                      Qt::red, Qt::AlignCenter);
+        lblkey[size_t(i)] = MakeLabel(this, QStringLiteral("lblkey%1").arg(i + 1),
+                                      QRect(753, keyTops[i], 75, 53), keyFont, Qt::red, Qt::AlignCenter);
 
     // Difficulty: the markers lie under transparent click areas.
     imgnda1 = picture(QStringLiteral("imgnda1"), QRect(118, 80, 76, 36));
@@ -87,8 +88,9 @@ Tfrmzgl::Tfrmzgl(App& a) : GameForm(a, QStringLiteral("Tfrmzgl"), {20, 20}, QStr
         const char* name;
         QRect r;
     };
-    const Pic pics[] = {{"img01", {696, 75, 24, 36}}, {"img02", {720, 75, 24, 36}}, {"img1", {680, 75, 16, 36}},
-                        {"img2", {696, 75, 24, 36}},  {"img4", {696, 75, 24, 36}},  {"img6", {696, 75, 24, 36}},
+    const Pic pics[] = {{"img01", {696, 75, 24, 36}}, {"img02", {720, 75, 24, 36}},
+                        {"img1", {680, 75, 16, 36}},  {"img2", {696, 75, 24, 36}},
+                        {"img4", {696, 75, 24, 36}},  {"img6", {696, 75, 24, 36}},
                         {"img8", {696, 75, 24, 36}},  {"imgdx", {668, 113, 88, 24}}};
     for (const Pic& p : pics) {
         TImage* t = picture(QString::fromLatin1(p.name), p.r);
@@ -99,10 +101,10 @@ Tfrmzgl::Tfrmzgl(App& a) : GameForm(a, QStringLiteral("Tfrmzgl"), {20, 20}, QStr
     }
 
     imgstate = picture(QStringLiteral("imgstate"), QRect(127, 608, 0, 32));
-    lblper = MakeLabel(this, QStringLiteral("lblper"), QRect(612, 610, 58, 28), PixelFont("黑体", 18, true), Qt::red,
-                       Qt::AlignCenter, QStringLiteral("0%"));
-    lbltime = MakeLabel(this, QStringLiteral("lbltime"), QRect(666, 610, 104, 28), PixelFont("黑体", 18, true),
-                        Qt::white, Qt::AlignCenter, QStringLiteral("00:00:00"));
+    lblper = MakeLabel(this, QStringLiteral("lblper"), QRect(612, 610, 58, 28), PixelFont("黑体", 18, true),
+                       Qt::red, Qt::AlignCenter, QStringLiteral("0%"));
+    lbltime = MakeLabel(this, QStringLiteral("lbltime"), QRect(666, 610, 104, 28),
+                        PixelFont("黑体", 18, true), Qt::white, Qt::AlignCenter, QStringLiteral("00:00:00"));
     finishSkin();
 
     clock = new GameClock(lbltime, GameClock::Format::Long, this);
