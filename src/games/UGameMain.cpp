@@ -49,7 +49,7 @@ TFrmGameMain::TFrmGameMain(App& a) : SkinnedForm(a, QStringLiteral("TFrmGameMain
         });
         connect(b, &TImage::clicked, this, [this, b] { gameClick(b); });
     }
-    for (TImage* b : {imgplus, imgdec, imgguess, imgConNum, imgclose})
+    for (TImage* b : {Image1, imgplus, imgdec, imgguess, imgConNum, imgclose})
         connect(b, &TImage::mouseLeft, this, [this] {
             for (TImage* p : std::as_const(previews))
                 p->hide();
