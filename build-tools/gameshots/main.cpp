@@ -4,7 +4,8 @@
 //   gameshots <DATA folder> [--windows <folder>]
 //
 // Each preview is a picture of the game as a child sees it, made with the
-// program's own windows and board widgets, a fixed seed and the drawn artwork.
+// program's own board widgets, the game's rules, a fixed seed and the drawn
+// artwork; a game that has its window is grabbed from that window instead.
 
 #include "ArtStyle.h"
 #include "controls/Fonts.h"
