@@ -17,7 +17,8 @@ void addGamesModules(TfrmKESCenter& hub) {
     // buttons register with TFrmGameMain::setOpener when it is made.
     hub.setOpener(QStringLiteral("imgszyx"), [&hub] {
         hub.showKept(
-            hub.keptForm(QStringLiteral("imgszyx")), [&hub] { return new TFrmGameMain(hub.app); }, false);
+            hub.keptForm(QStringLiteral("imgszyx")), [&hub] { return new TFrmGameMain(hub.app, &hub); },
+            false);
     });
     for (const char* later : {"imgcount", "imgcjpx"})
         hub.setOpener(QString::fromLatin1(later), [&hub] { GameCentre::notBuilt(hub.app, &hub); });

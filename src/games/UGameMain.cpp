@@ -12,8 +12,8 @@ void GameCentre::notBuilt(App& app, QWidget* owner) {
                           QString::fromUtf8(NotBuiltText));
 }
 
-TFrmGameMain::TFrmGameMain(App& a) : SkinnedForm(a, QStringLiteral("TFrmGameMain"), {650, 488}, {28, 28}) {
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+TFrmGameMain::TFrmGameMain(App& a, QWidget* parent)
+    : SkinnedForm(a, QStringLiteral("TFrmGameMain"), {650, 488}, {28, 28}, parent) {
     setWindowTitle(QStringLiteral("数字游戏"));
     setFont(PixelFont("宋体", 12));
 

@@ -11,7 +11,9 @@
 class TFrmGameMain : public SkinnedForm {
     Q_OBJECT
 public:
-    explicit TFrmGameMain(App& app);
+    // Given the hub as `parent`, the centre stays above the hub without
+    // covering the games that the hub opens.
+    explicit TFrmGameMain(App& app, QWidget* parent = nullptr);
 
     TImage* Image1;
     TImage* imgplus;
