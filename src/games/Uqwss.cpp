@@ -79,8 +79,7 @@ Tfrmqwss::Tfrmqwss(App& a)
     pnlpen->setObjectName(QStringLiteral("pnlpen"));
     pnlpen->setGeometry(PenLeft, AnswerTop - 4, 26, 34);
     pnlpen->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* pen = picture(QStringLiteral("Image1"), QRect(0, 0, 26, 34), pnlpen);
-    Q_UNUSED(pen);
+    picture(QStringLiteral("Image1"), QRect(0, 0, 26, 34), pnlpen); // the pen
 
     imgpd = picture(QStringLiteral("imgpd"), QRect(586, 396, 115, 73));
     imgpd->hide();
