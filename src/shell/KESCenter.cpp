@@ -128,6 +128,7 @@ TfrmKESCenter::TfrmKESCenter(App& a) : SkinnedForm(a, QStringLiteral("TfrmKESCen
     addExercisesModules(*this);
     addToolsModules(*this);
     addGamesModules(*this);
+    addMaterialsModules(*this);
 
     // The study group is selected at start.
     selectCategory(m_categories.first());
