@@ -2,6 +2,8 @@
 // read it and compose its frame, and the peak memory of the process, when read
 // at the size of a full-HD screen (as the album does) and at full size.
 // Each measurement runs in a fresh child process so that peak memory is its own.
+// Times are wall-clock milliseconds, and for reading also the processor time of
+// the reading thread (the one figure that other work on the machine leaves alone).
 //
 //   bench_bigphoto [photo.jpg]       (without a file, one is painted first)
 
@@ -16,9 +18,16 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 
 namespace {
+
+double cpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
 
 long peakKiB() {
     rusage ru{};
@@ -62,18 +71,20 @@ int makePhoto(const QString& file) {
 // the screen's frame, and reports times and peak memory.
 int show(const QString& file, QSize bound) {
     const long before = peakKiB();
+    const double cpu = cpuMs();
     QElapsedTimer t;
     t.start();
     const QImage img = PictureDecoder::read(file, bound.isEmpty() ? QSize() : bound);
     const double readMs = t.nsecsElapsed() / 1e6;
+    const double readCpuMs = cpuMs() - cpu;
     t.restart();
     const QImage window = SlideView::compose(img, QSize(737, 553));
     const double windowMs = t.nsecsElapsed() / 1e6;
     t.restart();
     const QImage screen = SlideView::compose(img, QSize(1920, 1080));
     const double screenMs = t.nsecsElapsed() / 1e6;
-    printf("%d %d %.1f %.1f %.1f %ld %ld\n", img.width(), img.height(), readMs, windowMs, screenMs, before,
-           peakKiB());
+    printf("%d %d %.1f %.1f %.1f %.1f %ld %ld\n", img.width(), img.height(), readMs, readCpuMs, windowMs,
+           screenMs, before, peakKiB());
     return img.isNull() || window.isNull() || screen.isNull() ? 1 : 0;
 }
 
@@ -104,8 +115,8 @@ int main(int argc, char* argv[]) {
         }
     }
     printf("photo: %s (%.1f MB)\n\n", qPrintable(photo), QFileInfo(photo).size() / 1e6);
-    printf("%-24s %11s %9s %12s %12s %14s\n", "read", "size", "read ms", "window ms", "screen ms",
-           "peak MiB (+)");
+    printf("%-24s %11s %9s %9s %10s %10s %14s\n", "read", "size", "read ms", "(cpu)", "window ms",
+           "screen ms", "peak MiB (+)");
     const struct {
         const char* name;
         QSize bound;
@@ -118,13 +129,13 @@ int main(int argc, char* argv[]) {
                          QString::number(run.bound.height())});
             child.waitForFinished(120000);
             const QStringList v = QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char(' '));
-            if (child.exitCode() != 0 || v.size() != 7) {
+            if (child.exitCode() != 0 || v.size() != 8) {
                 fprintf(stderr, "the child failed: %s\n", child.readAllStandardError().constData());
                 return 1;
             }
-            printf("%-24s %5s x %-5s %9s %12s %12s %7.1f (+%.1f)\n", run.name, qPrintable(v[0]),
-                   qPrintable(v[1]), qPrintable(v[2]), qPrintable(v[3]), qPrintable(v[4]),
-                   v[6].toLong() / 1024.0, (v[6].toLong() - v[5].toLong()) / 1024.0);
+            printf("%-24s %5s x %-5s %9s %9s %10s %10s %7.1f (+%.1f)\n", run.name, qPrintable(v[0]),
+                   qPrintable(v[1]), qPrintable(v[2]), qPrintable(v[3]), qPrintable(v[4]), qPrintable(v[5]),
+                   v[7].toLong() / 1024.0, (v[7].toLong() - v[6].toLong()) / 1024.0);
         }
     }
     printf("\n(+) growth of the peak over the process before reading: the picture's own cost.\n");

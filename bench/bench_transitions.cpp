@@ -1,6 +1,8 @@
 // The album's transitions: time per frame of every style at the window's
 // picture size (737 × 553) and at full HD (1920 × 1080), on one core. A step
 // comes every 30 ms, so a frame must take well under that; the goal is 10 ms.
+// Times are the thread's processor time, so other work on the machine does
+// not count.
 //
 //   bench_transitions [style …]      (the sample album of the build's DATA folder)
 
@@ -10,12 +12,27 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
+
+// Processor time of this thread, in milliseconds.
+class CpuTimer {
+public:
+    void restart() { m_start = now(); }
+    double ms() const { return now() - m_start; }
+
+private:
+    static double now() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+    }
+    double m_start = now();
+};
 
 // Two of the sample photos, or painted stand-ins when the build has none.
 QList<QImage> pictures() {
@@ -54,14 +71,14 @@ int main(int argc, char* argv[]) {
             styles << n;
 
     const QList<QImage> photos = pictures();
-    printf("Time per frame (ms), mean over the %d steps of a transition, and the preparation at its start.\n",
+    printf("Processor time per frame (ms), mean over the %d steps of a transition, and the preparation at "
+           "its start.\n",
            100 / Transition::Step + 1);
     for (const QSize size : {QSize(737, 553), QSize(1920, 1080)}) {
-        QElapsedTimer t;
-        t.start();
+        CpuTimer t;
         const QImage from = SlideView::compose(photos[0], size);
         const QImage to = SlideView::compose(photos[1], size);
-        const double composeMs = t.nsecsElapsed() / 2e6;
+        const double composeMs = t.ms() / 2;
         printf("\n%d x %d (composing a picture: %.2f ms)\n", size.width(), size.height(), composeMs);
         printf("%4s  %-34s %9s %9s %9s\n", "#", "style", "mean", "worst", "begin");
         TransitionRenderer r;
@@ -71,7 +88,7 @@ int main(int argc, char* argv[]) {
         for (int n : styles) {
             t.restart();
             r.begin(from, to, n, quint64(n) * 7919);
-            const double beginMs = t.nsecsElapsed() / 1e6;
+            const double beginMs = t.ms();
             double sum = 0, worst = 0;
             int frames = 0;
             for (int rep = 0; rep < 3; ++rep)
@@ -79,7 +96,7 @@ int main(int argc, char* argv[]) {
                      progress = progress == 99 ? 100 : progress + Transition::Step) {
                     t.restart();
                     r.render(progress, out);
-                    const double ms = t.nsecsElapsed() / 1e6;
+                    const double ms = t.ms();
                     sum += ms;
                     worst = std::max(worst, ms);
                     ++frames;

@@ -1,6 +1,7 @@
 #include "TransitionRenderer.h"
 
 #include <QPainter>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -80,6 +81,52 @@ void blendWithColour(QImage& out, const QImage& a, quint32 colour, quint32 k) {
         quint32* po = reinterpret_cast<quint32*>(out.scanLine(y));
         for (int x = 0; x < w; ++x)
             po[x] = mix(pa[x], colour, k);
+    }
+}
+
+// out = to where the mask is set, else from; branch-free so it vectorises.
+inline void select(quint32* out, const quint32* from, const quint32* to, const quint32* mask, int n) {
+    for (int x = 0; x < n; ++x)
+        out[x] = (to[x] & mask[x]) | (from[x] & ~mask[x]);
+}
+
+// Scales `src` into `dst` along one axis, linearly between neighbouring pixels;
+// along the other axis `dst` has the picture's own size.
+void scaleAlong(QImage& out, const QImage& src, const QRect& dst, bool horizontal) {
+    const QRect d = dst.intersected(out.rect());
+    if (d.isEmpty())
+        return;
+    const int srcLength = horizontal ? src.width() : src.height();
+    const int dstLength = horizontal ? dst.width() : dst.height();
+    auto sample = [&](int i, int& i0, int& i1, quint32& k) {
+        const double pos = std::max(0.0, (i + 0.5) * srcLength / dstLength - 0.5);
+        i0 = std::min(int(pos), srcLength - 1);
+        i1 = std::min(i0 + 1, srcLength - 1);
+        k = quint32((pos - i0) * 256);
+    };
+    if (!horizontal) {
+        for (int y = d.top(); y <= d.bottom(); ++y) {
+            int y0, y1;
+            quint32 k;
+            sample(y - dst.top(), y0, y1, k);
+            const int skip = d.left() - dst.left();
+            const quint32* a = reinterpret_cast<const quint32*>(src.constScanLine(y0)) + skip;
+            const quint32* b = reinterpret_cast<const quint32*>(src.constScanLine(y1)) + skip;
+            quint32* o = reinterpret_cast<quint32*>(out.scanLine(y)) + d.left();
+            for (int x = 0; x < d.width(); ++x)
+                o[x] = mix(a[x], b[x], k);
+        }
+        return;
+    }
+    QVarLengthArray<int, 2048> x0(d.width()), x1(d.width());
+    QVarLengthArray<quint32, 2048> k(d.width());
+    for (int x = 0; x < d.width(); ++x)
+        sample(d.left() - dst.left() + x, x0[x], x1[x], k[x]);
+    for (int y = d.top(); y <= d.bottom(); ++y) {
+        const quint32* row = reinterpret_cast<const quint32*>(src.constScanLine(y - dst.top()));
+        quint32* o = reinterpret_cast<quint32*>(out.scanLine(y)) + d.left();
+        for (int x = 0; x < d.width(); ++x)
+            o[x] = mix(row[x0[x]], row[x1[x]], k[x]);
     }
 }
 
@@ -192,12 +239,16 @@ void TransitionRenderer::begin(const QImage& from, const QImage& to, int style, 
             for (int b = 0; b < 8 && i + b < cells.size(); ++b)
                 cells[i + b] = char(r >> (8 * b));
         }
+        if (px == 1) {
+            m_noise = cells;
+            break;
+        }
         m_noise.resize(qsizetype(area.width()) * area.height());
         for (int y = 0; y < area.height(); ++y) {
             char* row = m_noise.data() + qsizetype(y) * area.width();
             const char* cellRow = cells.constData() + qsizetype(y / px) * cw;
-            for (int x = 0; x < area.width(); ++x)
-                row[x] = cellRow[x / px];
+            for (int c = 0, x = 0; c < cw; ++c, x += px)
+                std::memset(row + x, cellRow[c], size_t(std::min(px, area.width() - x)));
         }
         break;
     }
@@ -412,18 +463,14 @@ void TransitionRenderer::renderBlocks(double t, QImage& out) const {
                     copyRect(out, m_to, QRect(0, y, W, 1));
             return;
         }
-        QList<Span> columns;
-        for (int x = 0; x < W; ++x) {
-            if (m_ranks[x] >= revealed)
-                continue;
-            if (!columns.isEmpty() && columns.last().x1 == x)
-                columns.last().x1 = x + 1;
-            else
-                columns.append({x, x + 1});
-        }
+        // Columns: one mask for every row, applied pixel by pixel.
+        QVarLengthArray<quint32, 2048> mask(W);
+        for (int x = 0; x < W; ++x)
+            mask[x] = m_ranks[x] < revealed ? ~0u : 0u;
         for (int y = 0; y < H; ++y)
-            for (const Span& sp : std::as_const(columns))
-                copySpan(out, m_to, y, sp);
+            select(reinterpret_cast<quint32*>(out.scanLine(y)),
+                   reinterpret_cast<const quint32*>(m_from.constScanLine(y)),
+                   reinterpret_cast<const quint32*>(m_to.constScanLine(y)), mask.constData(), W);
         return;
     }
     case Family::Drip: {
@@ -581,43 +628,37 @@ void TransitionRenderer::renderScaled(double t, QImage& out) const {
         return;
     }
     copyRect(out, outgoing ? m_to : m_from, all);
-    QPainter p(&out);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    switch (s.family) {
-    case Family::ZoomIn:
-        p.drawImage(zoomRect(QSize(W, H), s.variant, t), m_to);
-        break;
-    case Family::ZoomOut:
-        p.drawImage(zoomRect(QSize(W, H), s.variant, 1 - t), m_from);
-        break;
-    case Family::Stretch:
-    case Family::Squeeze: {
-        const bool across = s.variant == Right || s.variant == Left;
-        const int n = rnd(t * (across ? W : H));
-        QRect in, rest;
-        switch (s.variant) {
-        case Right:
-            in = QRect(0, 0, n, H), rest = QRect(n, 0, W - n, H);
-            break;
-        case Left:
-            in = QRect(W - n, 0, n, H), rest = QRect(0, 0, W - n, H);
-            break;
-        case Down:
-            in = QRect(0, 0, W, n), rest = QRect(0, n, W, H - n);
-            break;
-        default:
-            in = QRect(0, H - n, W, n), rest = QRect(0, 0, W, H - n);
-            break;
-        }
-        if (s.family == Family::Squeeze && !rest.isEmpty())
-            p.drawImage(rest, m_from);
-        if (!in.isEmpty())
-            p.drawImage(in, m_to);
-        break;
+    if (s.family == Family::ZoomIn || s.family == Family::ZoomOut) {
+        QPainter p(&out);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (s.family == Family::ZoomIn)
+            p.drawImage(zoomRect(QSize(W, H), s.variant, t), m_to);
+        else
+            p.drawImage(zoomRect(QSize(W, H), s.variant, 1 - t), m_from);
+        return;
     }
+    // Stretch and squeeze scale along one axis only.
+    const bool across = s.variant == Right || s.variant == Left;
+    const int n = rnd(t * (across ? W : H));
+    QRect in, rest;
+    switch (s.variant) {
+    case Right:
+        in = QRect(0, 0, n, H), rest = QRect(n, 0, W - n, H);
+        break;
+    case Left:
+        in = QRect(W - n, 0, n, H), rest = QRect(0, 0, W - n, H);
+        break;
+    case Down:
+        in = QRect(0, 0, W, n), rest = QRect(0, n, W, H - n);
+        break;
     default:
+        in = QRect(0, H - n, W, n), rest = QRect(0, 0, W, H - n);
         break;
     }
+    if (s.family == Family::Squeeze && !rest.isEmpty())
+        scaleAlong(out, m_from, rest, across);
+    if (!in.isEmpty())
+        scaleAlong(out, m_to, in, across);
 }
 
 void TransitionRenderer::renderPixels(double t, QImage& out) const {
@@ -631,8 +672,10 @@ void TransitionRenderer::renderPixels(double t, QImage& out) const {
             const quint32* b = reinterpret_cast<const quint32*>(m_to.constScanLine(y));
             const uchar* n = reinterpret_cast<const uchar*>(m_noise.constData()) + qsizetype(y) * W;
             quint32* o = reinterpret_cast<quint32*>(out.scanLine(y));
-            for (int x = 0; x < W; ++x)
-                o[x] = n[x] < threshold ? b[x] : a[x];
+            for (int x = 0; x < W; ++x) {
+                const quint32 m = 0u - quint32(n[x] < threshold);
+                o[x] = (b[x] & m) | (a[x] & ~m);
+            }
         }
         return;
     }
