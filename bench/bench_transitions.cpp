@@ -1,7 +1,7 @@
 // The album's transitions: time per frame of every style at the window's
 // picture size (737 × 553) and at full HD (1920 × 1080), on one core. A step
 // comes every 30 ms, so a frame must take well under that; the goal is 10 ms.
-// Times are the thread's processor time, so other work on the machine does
+// Times are the process's processor time, so other work on the machine does
 // not count.
 //
 //   bench_transitions [style …]      (the sample album of the build's DATA folder)
@@ -19,7 +19,8 @@
 
 namespace {
 
-// Processor time of this thread, in milliseconds.
+// Processor time of the process (all its threads: Qt may share a scaling
+// out among several), in milliseconds.
 class CpuTimer {
 public:
     void restart() { m_start = now(); }
@@ -28,7 +29,7 @@ public:
 private:
     static double now() {
         timespec ts{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
         return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
     }
     double m_start = now();

@@ -3,6 +3,7 @@
 #include "PictureLog.h"
 
 #include <QImageReader>
+#include <QThreadPool>
 
 namespace PictureDecoder {
 
@@ -35,17 +36,16 @@ QImage read(const QString& file, QSize bound) {
 
 } // namespace PictureDecoder
 
-PictureLoader::~PictureLoader() {
-    forget();
-}
-
 void PictureLoader::prefetch(const QString& file) {
     if (file.isEmpty() || m_pending.contains(file))
         return;
+    // The pool's threads outlive no application: it waits for them at exit. A
+    // reading nobody takes any more is simply dropped when it ends.
+    auto promise = std::make_shared<std::promise<QImage>>();
+    m_pending.insert(file, promise->get_future().share());
     const QSize bound = m_bound;
-    m_pending.insert(file, std::async(std::launch::async, [file, bound] {
-                               return PictureDecoder::read(file, bound);
-                           }).share());
+    QThreadPool::globalInstance()->start(
+        [promise, file, bound] { promise->set_value(PictureDecoder::read(file, bound)); });
 }
 
 QImage PictureLoader::take(const QString& file) {
@@ -59,8 +59,5 @@ QImage PictureLoader::take(const QString& file) {
 }
 
 void PictureLoader::forget() {
-    // A reading cannot be cancelled; waiting for it keeps no thread behind.
-    for (const auto& f : std::as_const(m_pending))
-        f.wait();
     m_pending.clear();
 }

@@ -23,7 +23,6 @@ QImage read(const QString& file, QSize bound);
 class PictureLoader {
 public:
     explicit PictureLoader(QSize bound = {}) : m_bound(bound) {}
-    ~PictureLoader();
     PictureLoader(const PictureLoader&) = delete;
     PictureLoader& operator=(const PictureLoader&) = delete;
 
@@ -32,7 +31,7 @@ public:
     // The picture of `file`, waiting for a reading under way or reading it now.
     // Readings of other files that were not taken are dropped.
     QImage take(const QString& file);
-    void forget(); // drops every reading under way
+    void forget(); // drops every reading under way; none is waited for
     QSize bound() const { return m_bound; }
 
 private:

@@ -29,6 +29,7 @@ namespace {
 const QString HintFull = QStringLiteral("双击图片可以全屏");
 const QString HintLeave = QStringLiteral("双击图片可以退出全屏");
 const QString AlbumHelpPage = QStringLiteral("家庭相册.htm");
+const QString EmptyText = QStringLiteral("这里还没有照片。\n请点击右边的“相册路径”，选择放照片的文件夹。");
 constexpr int FirstTick = 100; // ms: the first picture comes at once
 } // namespace
 
@@ -57,7 +58,6 @@ Tfrmjtxc::Tfrmjtxc(PictureApp& a, QWidget* parent)
     slideView = new SlideView(pnlmain);
     slideView->setObjectName(QStringLiteral("PictureArea"));
     slideView->setToolTip(HintFull);
-    slideView->setEmptyText(QStringLiteral("这里还没有照片。\n请点击右边的“相册路径”，选择放照片的文件夹。"));
     layout->addWidget(slideView);
     connect(slideView, &SlideView::doubleClicked, this, &Tfrmjtxc::slideViewDblClick);
 
@@ -247,7 +247,10 @@ void Tfrmjtxc::folderError() {
 void Tfrmjtxc::listFolder(const QString& folder, bool atStart) {
     m_requestedFolder = folder;
     loader.forget();
-    if (album.list(folder) != Album::Listing::Failed)
+    const Album::Listing listed = album.list(folder);
+    // Until a first picture arrives the area tells how to get one.
+    slideView->setEmptyText(album.names().isEmpty() ? EmptyText : QString());
+    if (listed != Album::Listing::Failed)
         return;
     // At start a folder that cannot be listed is forgotten for the next start.
     if (!atStart || !AlbumSettings::writeDefaults(app.registry(), app.paths()))
@@ -255,11 +258,10 @@ void Tfrmjtxc::listFolder(const QString& folder, bool atStart) {
 }
 
 void Tfrmjtxc::pickPicture() {
-    const QString name = album.pick();
-    if (name.isEmpty())
-        return;
-    loader.prefetch(album.filePath(name));
-    loader.prefetch(album.filePath(album.upcoming()));
+    // The picture picked now goes out at the first tick, before it was ever on
+    // screen; the one that comes in then is drawn and read ahead.
+    if (!album.pick().isEmpty())
+        loader.prefetch(album.filePath(album.upcoming()));
 }
 
 void Tfrmjtxc::FormShow() {
