@@ -182,20 +182,17 @@ TImage* Tfrmjtxc::imageButton(const QString& name, QPoint pos, const QString& hi
                               void (Tfrmjtxc::*click)()) {
     // Tag −2: the resting look lies in the background, 1 is the hover look and 2
     // the pressed one, both under the (empty) button that takes the mouse.
-    QSize size(60, 30);
+    const QPixmap looks[2] = {skinPicture(name + QStringLiteral("1")),
+                              skinPicture(name + QStringLiteral("2"))};
+    const QSize size = looks[0].isNull() ? QSize(60, 30) : looks[0].deviceIndependentSize().toSize();
     for (int k = 1; k <= 2; ++k) {
-        const QPixmap pm = skinPicture(name + QString::number(k));
-        if (!pm.isNull())
-            size = pm.deviceIndependentSize().toSize();
         auto* s = new TImage(this);
         s->setObjectName(name + QString::number(k));
-        s->setPicture(pm);
+        s->setGeometry(QRect(pos, size));
+        s->setPicture(looks[k - 1]);
         s->setAttribute(Qt::WA_TransparentForMouseEvents);
         s->hide();
     }
-    for (int k = 1; k <= 2; ++k)
-        findChild<TImage*>(name + QString::number(k), Qt::FindDirectChildrenOnly)
-            ->setGeometry(QRect(pos, size));
     auto* n = new TImage(this);
     n->setObjectName(name);
     n->Tag = -2;
