@@ -201,6 +201,23 @@ QImage arrow() {
     return img;
 }
 
+// The program's icon: the camera on its medallion.
+QImage icon() {
+    QImage img = canvas(64, 64);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient g(QPointF(24, 22), 44);
+    g.setColorAt(0, accent(4).lighter(135));
+    g.setColorAt(1, accent(4));
+    p.setPen(QPen(Qt::white, 4));
+    p.setBrush(g);
+    p.drawEllipse(QPointF(32, 32), 29, 29);
+    p.end();
+    QPainter c(&img);
+    camera(c, QPointF(32, 32), 36);
+    return img;
+}
+
 QImage fullHighlight() {
     QImage img = canvas(82, 28);
     QPainter p(&img);
@@ -219,6 +236,7 @@ bool paintPicture(const QString& dataDir) {
     s.save(QStringLiteral("imgenablemusic"), musicOnBox());
     s.save(QStringLiteral("imgfull"), fullHighlight());
     s.save(QStringLiteral("arrow"), arrow());
+    s.save(QStringLiteral("icon"), icon());
     const QSize column(126, 48);
     s.button(QStringLiteral("imgsetpath"), -2,
              [=](S st) { return pill(column, QStringLiteral("相册路径"), accent(3), st, 20); });

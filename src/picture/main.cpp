@@ -6,6 +6,7 @@
 #include "controls/Fonts.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 
 int main(int argc, char* argv[]) {
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(PixelFont(QStringLiteral("宋体"), 12));
 
     const Paths paths = Paths::forRunningProgram();
+    QApplication::setWindowIcon(QIcon(paths.resolve(QStringLiteral("DATA\\skin\\Tfrmjtxc\\icon.png"))));
     PictureApp app(paths, PictureApp::realServices(paths));
     Tfrmjtxc form(app);
     QObject::connect(&form, &Tfrmjtxc::closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
