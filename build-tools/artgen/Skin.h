@@ -2,6 +2,7 @@
 
 #include "ArtStyle.h"
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -26,13 +27,17 @@ private:
 
 // One entry per window or group of pictures; the tool runs them all. Each
 // source file registers its own jobs: static const ArtJobRegistration r{"name", paintX};
+// A job `onRequest` runs only when named on the command line.
 struct ArtJob {
     const char* name;
     bool (*run)(const QString& dataDir);
+    bool onRequest = false;
 };
 QList<ArtJob>& artJobs();
 struct ArtJobRegistration {
-    ArtJobRegistration(const char* name, bool (*run)(const QString& dataDir)) {
-        artJobs().append({name, run});
+    ArtJobRegistration(const char* name, bool (*run)(const QString& dataDir), bool onRequest = false) {
+        artJobs().append({name, run, onRequest});
     }
 };
+// The command line's "--name value" options.
+QHash<QString, QString>& artOptions();
