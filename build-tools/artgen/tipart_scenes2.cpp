@@ -32,7 +32,7 @@ void mobius(QPainter& p, QPointF c, qreal w, qreal h, bool ant) {
     };
     QList<Quad> quads;
     const int n = 90;
-    const qreal half = h * 0.42;
+    const qreal half = h * 0.26;
     auto at = [&](qreal t, qreal s) {
         const QPointF centre(c.x() + w / 2 * qCos(t), c.y() + h / 2 * qSin(t));
         const QPointF radial(qCos(t), qSin(t) * 0.5);
