@@ -40,4 +40,7 @@ void angleFamily(QPainter& p, const QRectF& r, const QList<int>& degrees, bool r
 // A cube net of six squares given as (column, row) cells, with numbers.
 void cubeNet(QPainter& p, QPointF tl, qreal s, const QList<QPoint>& cells, const QList<int>& numbers);
 
+// The two triangles of a bicycle frame drawn by bicycle(c, r), traced in red.
+void bicycleTriangles(QPainter& p, QPointF c, qreal r);
+
 } // namespace Tip

@@ -144,9 +144,10 @@ void clock(QPainter& p, QPointF c, qreal r, int hour, int minute, bool seconds, 
                 line(p, polar(c, r * 0.86, i * 6), polar(c, r * 0.8, i * 6), kGrey, 1);
     for (int i = 0; i < 12; ++i) {
         line(p, polar(c, r * 0.86, i * 30), polar(c, r * 0.74, i * 30), kInk, 2);
-        if (numbers)
-            label(p, polar(c, r * 0.6, i * 30), QString::number(i ? i : 12), qMax(9.0, r * 0.2), kInk,
-                  Qt::AlignCenter, false);
+        // Small faces keep only the quarter numbers, so that they stay legible.
+        if (numbers && (r >= 45 || i % 3 == 0))
+            label(p, polar(c, r * (r >= 45 ? 0.6 : 0.56), i * 30), QString::number(i ? i : 12),
+                  r >= 45 ? r * 0.2 : qMax(10.0, r * 0.3), kInk, Qt::AlignCenter, false);
     }
     const qreal hourDeg = (hour % 12) * 30 + minute * 0.5;
     line(p, c, polar(c, r * 0.45, hourDeg), kInk, qMax(3.0, r / 14));

@@ -190,4 +190,11 @@ void cubeNet(QPainter& p, QPointF tl, qreal s, const QList<QPoint>& cells, const
     }
 }
 
+void bicycleTriangles(QPainter& p, QPointF c, qreal r) {
+    const QPointF back = c + QPointF(-r * 1.3, 0), crank = c + QPointF(-r * 0.1, 0),
+                  seat = c + QPointF(-r * 0.45, -r * 1.1), head = c + QPointF(r * 0.9, -r * 1.05);
+    shape(p, QPolygonF{back, crank, seat}, QColor(), kRed, 3);
+    shape(p, QPolygonF{seat, head, crank}, QColor(), kRed, 3);
+}
+
 } // namespace Tip

@@ -249,18 +249,25 @@ TIP("抽屉原理") {
     note(p, {226, 188}, "3个抽屉", 13);
 }
 
+// Also the picture of the shapes article of the same title: the strip, the ant's
+// route along its middle, an ordinary ring to compare, scissors and glue.
 TIP("莫比乌斯带") {
-    mobius(p, {130, 100}, 190, 110, true);
+    mobius(p, {118, 92}, 180, 100, true);
+    QPainterPath ring;
+    ring.addEllipse(QPointF(236, 160), 28, 12);
+    ring.addEllipse(QPointF(236, 172), 28, 12);
+    shape(p, ring, soft(kBlue, 0.6), kInk, 1.5);
+    note(p, {236, 196}, "普通纸环", 11);
     p.save();
-    p.translate(240, 176);
+    p.translate(130, 182);
     p.rotate(-20);
     line(p, {-16, -6}, {16, 6}, kGrey, 3);
     line(p, {-16, 6}, {16, -6}, kGrey, 3);
     circle(p, {-19, -7}, 5, QColor(), kRed, 2.5);
     circle(p, {-19, 7}, 5, QColor(), kRed, 2.5);
     p.restore();
-    bottle(p, QRectF(20, 150, 22, 44), Qt::white, 0.9);
-    note(p, {31, 178}, "胶", 11);
+    bottle(p, QRectF(20, 152, 22, 44), Qt::white, 0.9);
+    note(p, {31, 180}, "胶", 11);
 }
 
 TIP("蒲丰投针") {
