@@ -97,6 +97,12 @@ void hand(QPainter& p, QPointF wrist, qreal s, const QList<bool>& up, const QCol
 }
 
 void fist(QPainter& p, const QRectF& r, QList<QPointF>* knuckles, QList<QPointF>* dips) {
+    // The thumb folded across the side, then the back of the hand with its knuckles.
+    QPainterPath thumb;
+    thumb.addRoundedRect(
+        QRectF(r.left() - r.width() * 0.1, r.top() + r.height() * 0.35, r.width() * 0.3, r.height() * 0.28),
+        r.height() * 0.14, r.height() * 0.14);
+    shape(p, thumb, kSkin.darker(104), kInk, 1.5);
     QPainterPath path;
     const qreal kw = r.width() / 4;
     path.moveTo(r.left(), r.bottom());

@@ -76,12 +76,10 @@ TIP("足球上的图形") {
     football(p, {96, 105}, 86);
     const QPointF c(220, 92);
     shape(p, regular(c, 16, 5), QColor(50, 50, 60), kInk, 1.5);
+    const qreal side = 32 * qSin(M_PI / 5); // hexagon edges as long as the pentagon's
     for (int i = 0; i < 5; ++i) {
-        const QPointF e = (regular(c, 16, 5)[i] + regular(c, 16, 5)[(i + 1) % 5]) / 2;
-        const QPointF dir = (e - c) / qSqrt(QPointF::dotProduct(e - c, e - c));
-        shape(p,
-              regular(c + dir * (16 * qCos(M_PI / 5) + 16 * qSqrt(3.0) / 2 * 1.0), 16, 6,
-                      qRadiansToDegrees(qAtan2(dir.x(), -dir.y())) + 30),
+        const qreal b = i * 72 + 36;
+        shape(p, regular(polar(c, 16 * qCos(M_PI / 5) + side * qSqrt(3.0) / 2, b), side, 6, b + 30),
               Qt::white, kInk, 1.2);
     }
     note(p, {220, 176}, "黑五边形\n白六边形", 12);
