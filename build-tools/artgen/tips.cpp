@@ -112,19 +112,17 @@ bool paintTips(const QString& dataDir) {
     const QString folder = dataDir + QStringLiteral("/zstz");
     QDir().mkpath(folder);
     bool ok = true;
-    QStringList missing;
+    QStringList missing, drawn;
     QList<QImage> images;
     for (const QString& name : names) {
         const auto it = Tip::table().constFind(name);
-        Tip::Draw draw;
         if (it == Tip::table().constEnd()) {
             missing << name;
-            draw = [name](QPainter& p) { Tip::textBox(p, QRectF(10, 10, 260, 190), name, 22); };
-        } else {
-            draw = it->draw;
+            continue;
         }
-        const QImage img = Tip::render(draw);
+        const QImage img = Tip::render(it->draw);
         images << img;
+        drawn << name;
         QSaveFile file(folder + QLatin1Char('/') + name + QStringLiteral(".jpg"));
         if (!file.open(QIODevice::WriteOnly) || !img.save(&file, "JPG", 92) || !file.commit()) {
             fprintf(stderr, "artgen: cannot write %s\n", qPrintable(file.fileName()));
@@ -134,6 +132,7 @@ bool paintTips(const QString& dataDir) {
     if (!missing.isEmpty()) {
         fprintf(stderr, "artgen: no drawing for %lld tip pictures: %s\n", qlonglong(missing.size()),
                 qPrintable(missing.join(u' ')));
+        ok = false;
     }
     QStringList unused;
     for (auto it = Tip::table().constBegin(); it != Tip::table().constEnd(); ++it)
@@ -145,14 +144,14 @@ bool paintTips(const QString& dataDir) {
     const QString sheetFile = artOptions().value(QStringLiteral("sheet"));
     if (!sheetFile.isEmpty()) {
         const QList<QImage>& shown = images;
-        if (!contactSheet(names, shown, 0, int(shown.size()), 0.5).save(sheetFile, "PNG")) {
+        if (!contactSheet(drawn, shown, 0, int(shown.size()), 0.5).save(sheetFile, "PNG")) {
             fprintf(stderr, "artgen: cannot write %s\n", qPrintable(sheetFile));
             ok = false;
         }
         // Full-size pages of sixteen beside it, to read the small print.
         const QString stem = sheetFile.left(sheetFile.lastIndexOf(QLatin1Char('.')));
         for (int first = 0, page = 1; first < shown.size(); first += 16, ++page)
-            contactSheet(names, shown, first, 16, 1)
+            contactSheet(drawn, shown, first, 16, 1)
                 .save(QStringLiteral("%1-%2.png").arg(stem).arg(page, 2, 10, QLatin1Char('0')), "PNG");
     }
     return ok;
