@@ -3,6 +3,7 @@
 #include "TipThings.h"
 
 #include <QtMath>
+#include <algorithm>
 
 namespace Tip {
 
@@ -231,7 +232,9 @@ void abacus(QPainter& p, const QRectF& r, int rods, const QList<int>& digits) {
     box(p, in, QColor(255, 246, 226), QColor(90, 50, 25), 2, 1);
     const qreal beamY = in.top() + in.height() * 0.34;
     const qreal dx = in.width() / rods;
-    const qreal bh = qMin(in.height() * 0.085, dx * 0.34), bw = dx * 0.82;
+    // Beads sized so that two fit above the beam and five below, each side with a gap of one bead.
+    const qreal bh = std::min({dx * 0.3, (beamY - in.top() - 4) / 7, (in.bottom() - beamY - 4) / 13}),
+                bw = dx * 0.82;
     for (int i = 0; i < rods; ++i) {
         const qreal x = in.left() + dx * (i + 0.5);
         line(p, {x, in.top()}, {x, in.bottom()}, QColor(120, 90, 60), 1.5);

@@ -27,10 +27,12 @@ void drawCard(QPainter& p, const Card& c, int index) {
         c.figure(p, fig);
         text = QRectF(12, 122, 256, 80);
     }
-    const qreal lh = qMin(36.0, text.height() / c.lines.size());
+    // Lines with stacked fractions need more room and a larger size to stay legible.
+    const qreal lh = qMin(46.0, text.height() / c.lines.size());
     const qreal top = text.center().y() - lh * c.lines.size() / 2;
     for (int i = 0; i < c.lines.size(); ++i) {
-        qreal px = c.lines.size() > 3 || c.figure ? 16 : 18;
+        const bool fraction = c.lines[i].contains(u'{');
+        qreal px = fraction ? (c.figure ? 18 : 21) : c.lines.size() > 3 || c.figure ? 16 : 18;
         while (formulaWidth(c.lines[i], px) > text.width() - 4 && px > 10)
             px -= 1;
         formula(p, {140, top + lh * (i + 0.5)}, c.lines[i], px, i == 0 ? kInk : col.darker(150),
@@ -84,10 +86,10 @@ const QList<Card>& cards() {
              const QList<QPoint> dims{{12, 1}, {6, 2}, {4, 3}};
              qreal x = r.left() + 10;
              for (const QPoint& d : dims) {
-                 const qreal u = 7;
+                 const qreal u = 9;
                  grid(p, QRectF(x, r.center().y() - d.y() * u / 2, d.x() * u, d.y() * u), d.x(), d.y(),
                       kOrange.darker(110), 1);
-                 x += d.x() * u + 24;
+                 x += d.x() * u + 14;
              }
          }},
         {"gs_beishu", "倍数", {"3的倍数：3，6，9，12，15，……", "最小的倍数是它本身", "没有最大的倍数"}},

@@ -167,7 +167,7 @@ TIP("gs_tixing") {
     note(p, {74, 20}, "a＝4厘米", 11, kInk);
     note(p, {74, 124}, "b＝8厘米", 11, kInk);
     note(p, {100, 72}, "h＝5厘米", 10, kRed.darker(110));
-    const qreal u = 0.72;
+    const qreal u = 0.58;
     QPolygonF t1{
         {150, 110}, {150 + 120 * u, 110}, {150 + 90 * u, 110 - 80 * u}, {150 + 30 * u, 110 - 80 * u}};
     shape(p, t1, soft(kPurple, 0.65), kInk, 1.6);
@@ -187,7 +187,7 @@ TIP("gs_sanjiaoxingmianji") {
     dashed(p, c, {44, 130}, kRed, 1.6);
     rightAngle(p, {44, 130}, {54, 130}, {44, 120}, 8, kRed);
     note(p, {64, 146}, "a＝6厘米", 11);
-    note(p, {22, 96}, "h＝4厘米", 10, kRed.darker(110));
+    note(p, {70, 50}, "h＝4厘米", 10, kRed.darker(110));
     const QPointF a2(140, 130), b2(240, 130), c2(170, 60), d2(270, 60);
     shape(p, QPolygonF{a2, b2, c2}, soft(kOrange, 0.5), kInk, 2);
     shape(p, QPolygonF{b2, d2, c2}, Qt::white, kInk, 2);

@@ -8,7 +8,7 @@ using namespace Tip;
 
 TIP("gs_yuanzhouchang") {
     rulerBar(p, QRectF(10, 150, 260, 26), 0, 13, 100, 2);
-    const qreal r = 30, start = 30;
+    const qreal r = 30, start = 40;
     circle(p, {start, 150 - r}, r, alpha(kTeal, 60), alpha(kTeal, 120), 1.5);
     const qreal end = start + 2 * M_PI * r;
     circle(p, {end, 150 - r}, r, soft(kTeal, 0.7), kTeal, 2);
@@ -67,7 +67,7 @@ TIP("gs_changfangti") {
     label(p, {100, 188}, "长 a", 14, kRed.darker(110));
     label(p, {214, 162}, "宽 b", 14, kGreen.darker(130));
     label(p, {16, 125}, "高\nh", 13, kBlue.darker(120));
-    formula(p, {240, 40}, "V＝abh", 18);
+    formula(p, {236, 186}, "V＝abh", 18);
 }
 
 TIP("gs_zhengfangti") {
@@ -93,13 +93,13 @@ TIP("gs_yuanzhu") {
 }
 
 TIP("gs_yuanzhui") {
-    cone(p, QRectF(16, 30, 96, 150), soft(kOrange, 0.5), true);
-    dashed(p, {64, 30}, {64, 166}, kRed, 1.6);
-    line(p, {64, 166}, {112, 166}, kBlue, 1.8);
-    label(p, {74, 100}, "h", 15, kRed.darker(110));
-    label(p, {88, 158}, "r", 13, kBlue.darker(120));
-    cylinder(p, QRectF(168, 30, 96, 150), soft(kTeal, 0.5), true);
-    formula(p, {140, 196}, "V_{锥}＝{1/3}V_{柱}", 16, kRed.darker(110));
+    cone(p, QRectF(20, 16, 90, 140), soft(kOrange, 0.5), true);
+    dashed(p, {65, 16}, {65, 142}, kRed, 1.6);
+    line(p, {65, 142}, {110, 142}, kBlue, 1.8);
+    label(p, {75, 84}, "h", 15, kRed.darker(110));
+    label(p, {88, 134}, "r", 13, kBlue.darker(120));
+    cylinder(p, QRectF(170, 16, 90, 140), soft(kTeal, 0.5), true);
+    formula(p, {140, 184}, "V_{锥}＝{1/3}V_{柱}", 17, kRed.darker(110));
 }
 
 TIP("gs_sudu") {
@@ -120,17 +120,21 @@ TIP("gs_sudu") {
 
 TIP("gs_pingjunshu") {
     const QList<int> v{85, 90, 95};
-    const QPointF o(50, 186);
-    const qreal k = 1.6;
+    const QPointF o(50, 190);
+    const qreal k = 4; // pixels per point above 60
+    auto top = [&](int value) { return o.y() - (value - 60) * k; };
     for (int i = 0; i < 3; ++i) {
-        const qreal h = (v[i] - 40) * k;
-        box(p, QRectF(o.x() + i * 70, o.y() - h, 40, h), soft(rainbow(i * 2 + 1), 0.35), kInk, 2, 1.5);
-        note(p, {o.x() + i * 70 + 20, o.y() - h - 10}, QString::number(v[i]), 12);
+        const QRectF bar(o.x() + i * 70, top(v[i]), 44, (v[i] - 60) * k);
+        box(p, bar, soft(rainbow(i * 2 + 1), 0.35), kInk, 2, 1.5);
+        note(p, {bar.center().x(), bar.top() + 12}, QString::number(v[i]), 12, kInk, Qt::AlignCenter, false);
     }
-    box(p, QRectF(o.x() + 140, o.y() - 55 * k, 40, 5 * k), kRed, kRed, 0, 0);
-    curveArrow(p, {o.x() + 160, o.y() - 55 * k - 14}, {o.x() + 20, o.y() - 45 * k - 24}, 30, kRed, 1.6, 6);
-    dashed(p, {o.x() - 10, o.y() - 50 * k}, {o.x() + 190, o.y() - 50 * k}, kBlue, 1.6);
-    note(p, {246, o.y() - 50 * k - 12}, "平均数 90", 12, kBlue.darker(120));
+    // The 5 above 90 on the last bar moves onto the first one.
+    box(p, QRectF(o.x() + 140, top(95), 44, 5 * k), kRed, kRed.darker(130), 2, 1);
+    box(p, QRectF(o.x(), top(90), 44, 5 * k), alpha(kRed, 70), kRed, 2, 1.2);
+    curveArrow(p, {o.x() + 162, top(95) - 4}, {o.x() + 22, top(90) - 4}, 34, kRed, 1.8, 7);
+    dashed(p, {o.x() - 14, top(90)}, {o.x() + 200, top(90)}, kBlue, 1.8);
+    note(p, {o.x() + 196, top(90) + 14}, "平均数90", 12, kBlue.darker(120),
+         Qt::AlignRight | Qt::AlignVCenter);
 }
 
 TIP("gs_tiaoxingtu") {
@@ -151,16 +155,20 @@ TIP("gs_shanxingtu") {
 
 TIP("gs_kenengxing") {
     QPainterPath bag;
-    bag.moveTo(70, 70);
-    bag.quadTo(40, 190, 110, 190);
-    bag.quadTo(180, 190, 150, 70);
+    bag.moveTo(60, 76);
+    bag.quadTo(30, 196, 110, 196);
+    bag.quadTo(190, 196, 160, 76);
     bag.closeSubpath();
     shape(p, bag, QColor(230, 240, 250, 200), kInk, 2);
     for (int i = 0; i < 6; ++i)
-        circle(p, {88.0 + (i % 3) * 22, 140.0 + (i / 3) * 22}, 10, i == 4 ? Qt::white : kRed, kInk, 1.2);
-    hand(p, {176, 60}, 40, {true, true, true, true, true});
-    note(p, {140, 24}, "摸到红球的可能性大", 14, kRed.darker(110));
-    note(p, {230, 150}, "5个红球\n1个白球", 12);
+        circle(p, {88.0 + (i % 3) * 22, 150.0 + (i / 3) * 22}, 10, i == 4 ? Qt::white : kRed, kInk, 1.2);
+    p.save();
+    p.translate(116, 12);
+    p.rotate(180);
+    hand(p, {0, 0}, 46, {true, true, true, true, true});
+    p.restore();
+    note(p, {226, 60}, "摸到红球的\n可能性大", 14, kRed.darker(110));
+    note(p, {226, 150}, "5个红球\n1个白球", 12);
 }
 
 TIP("gs_jitu") {
@@ -211,11 +219,17 @@ TIP("gs_tijidanwei") {
 
 TIP("gs_24shi") {
     const QPointF c(140, 105);
-    clock(p, c, 92, 10, 10, false, false, false, kBlue);
+    circle(p, c, 94, Qt::white, kBlue, 7);
+    for (int i = 0; i < 60; ++i)
+        line(p, polar(c, 88, i * 6), polar(c, i % 5 ? 85 : 81, i * 6), i % 5 ? kGrey : kInk, i % 5 ? 1 : 2);
+    circle(p, c, 62, soft(kYellow, 0.75), soft(kOrange, 0.3), 1);
     for (int i = 1; i <= 12; ++i) {
-        label(p, polar(c, 50, i * 30), QString::number(i), 13, kInk, Qt::AlignCenter, false);
-        note(p, polar(c, 72, i * 30), QString::number(i + 12), 11, kRed.darker(110), Qt::AlignCenter, false);
+        label(p, polar(c, 47, i * 30), QString::number(i), 15, kInk, Qt::AlignCenter, false);
+        label(p, polar(c, 72, i * 30), QString::number(i + 12), 12, kRed.darker(110), Qt::AlignCenter, false);
     }
+    line(p, c, polar(c, 30, 90), kInk, 4);
+    line(p, c, polar(c, 44, 0), kBlue.darker(120), 3);
+    dot(p, c, 4, kRed);
 }
 
 TIP("gs_renminbi") {

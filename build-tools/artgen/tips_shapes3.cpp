@@ -64,7 +64,7 @@ TIP("一笔画与七座桥") {
     QList<QPointF> lands;
     sevenBridges(p, QRectF(8, 30, 140, 130), &lands);
     arrow(p, {152, 95}, {166, 95}, kInk, 2, 7);
-    sevenBridgesGraph(p, QRectF(170, 34, 104, 124), true, true);
+    sevenBridgesGraph(p, QRectF(166, 34, 96, 124), true, true);
     note(p, {212, 184}, "数字是连着的线数", 11);
 }
 
