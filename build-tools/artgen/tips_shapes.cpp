@@ -109,8 +109,8 @@ TIP("神奇的对称") {
 TIP("七巧板") {
     tangramSquare(p, {14, 30}, 140, true);
     // A cat: head of two small triangles and the square, body of the big pieces.
-    const QPointF o(184, 30);
-    const qreal u = 18;
+    const QPointF o(164, 16);
+    const qreal u = 21.5;
     auto P = [&](qreal x, qreal y) { return o + QPointF(x * u, y * u); };
     shape(p, QPolygonF{P(1, 1), P(2, 0), P(3, 1), P(2, 2)}, soft(kOrange, 0.25), kInk, 1.5);
     shape(p, QPolygonF{P(1, 1), P(1, 0), P(2, 0)}, soft(kYellow, 0.25), kInk, 1.5);

@@ -234,4 +234,10 @@ TIP("身体上的尺子") {
     note(p, {254, 120}, "身\n高", 12, kBlue.darker(120));
     hand(p, {36, 190}, 34, {true, true, false, false, false});
     note(p, {36, 126}, "一拃", 11);
+    for (int k = 0; k < 2; ++k) {
+        QPainterPath foot;
+        foot.addEllipse(QPointF(70.0 + k * 28, 198.0 - k * 5), 8, 4);
+        shape(p, foot, kBrown, kInk, 1);
+    }
+    note(p, {84, 180}, "一步", 11);
 }

@@ -119,13 +119,20 @@ TIP("算盘") {
 }
 
 TIP("二进制") {
-    hand(p, {80, 196}, 110, {true, false, true, true, false});
-    const QList<int> values{16, 8, 4, 2, 1};
-    const QList<QPointF> tips{{26, 80}, {60, 40}, {82, 30}, {104, 40}, {124, 70}};
-    const QList<int> order{16, 8, 4, 2, 1};
-    Q_UNUSED(values);
-    for (int i = 0; i < 5; ++i)
-        label(p, tips[i] + QPointF(0, -14), QString::number(order[4 - i]), 13, kRed.darker(110));
+    // A raised hand: each finger counts 1, 2, 4, 8 or 16 when it stands up.
+    const QList<bool> up{true, false, true, true, false};
+    const QList<int> worth{1, 2, 4, 8, 16};
+    const QList<qreal> length{40, 62, 70, 64, 50};
+    const QRectF palm(24, 110, 116, 84);
+    for (int i = 0; i < 5; ++i) {
+        const qreal x = palm.left() + 4 + i * 23;
+        const qreal len = up[i] ? length[i] : 16;
+        box(p, QRectF(x, palm.top() - len, 20, len + 20), kSkin, kInk, 10, 1.4);
+        label(p, {x + 10, palm.top() - len - 14}, QString::number(worth[i]), 15,
+              up[i] ? kRed.darker(110) : kGrey, Qt::AlignCenter, false);
+    }
+    box(p, palm, kSkin, kInk, 24, 1.5);
+    formula(p, {82, 160}, "1＋4＋8＝13", 14, kInk, Qt::AlignCenter, false);
     monitor(p, QRectF(164, 40, 106, 110), [](QPainter& p, const QRectF& g) {
         for (int r = 0; r < 5; ++r)
             note(p, {g.center().x(), g.top() + 10 + r * 14}, r % 2 ? "10110" : "01101", 11,
