@@ -180,13 +180,14 @@ TIP("读书计划") {
 }
 
 TIP("握手问题") {
-    // Six children in a ring, every pair joined by a faint line.
+    // Six children in a ring. Only the first child's handshakes are drawn, so the
+    // picture starts the count without giving away the total.
     QList<QPointF> kids;
     for (int i = 0; i < 6; ++i)
         kids << polar({140, 110}, 78, i * 60);
-    for (int i = 0; i < 6; ++i)
-        for (int j = i + 1; j < 6; ++j)
-            line(p, kids[i], kids[j], QColor(190, 200, 220), 1.2);
+    for (int j = 1; j < 6; ++j)
+        line(p, kids[0], kids[j], soft(kBlue, 0.3), 1.8);
     for (int i = 0; i < 6; ++i)
         face(p, kids[i], 17, QColor(60, 45, 40), i % 2 == 1);
+    question(p, {140, 128}, 30);
 }
