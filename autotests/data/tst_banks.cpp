@@ -4,7 +4,7 @@
 
 #include "TestApp.h"
 #include "shell/CurriculumTree.h"
-#include "tests/AnswerRules.h"
+#include "practice/AnswerRules.h"
 
 #include <QBuffer>
 #include <QFile>

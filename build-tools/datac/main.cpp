@@ -11,7 +11,7 @@
 
 #include "QuestionArt.h"
 #include "shell/CurriculumTree.h"
-#include "tests/AnswerRules.h"
+#include "practice/AnswerRules.h"
 
 #include <QDateTime>
 #include <QDir>

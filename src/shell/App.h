@@ -5,7 +5,7 @@
 #include "Session.h"
 #include "exercises/PaperState.h"
 #include "platform/Paths.h"
-#include "tests/TestState.h"
+#include "practice/TestState.h"
 
 #include <QString>
 #include <memory>

@@ -1,5 +1,5 @@
 #include "SectionFixture.h"
-#include "tests/ScoreChart.h"
+#include "practice/ScoreChart.h"
 
 #include <QtTest>
 

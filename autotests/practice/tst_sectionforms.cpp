@@ -3,12 +3,12 @@
 #include "controls/TImage.h"
 #include "shell/KESCenter.h"
 #include "shell/UDMMath.h"
-#include "tests/FlatControls.h"
-#include "tests/TestReport.h"
-#include "tests/Uceshi.h"
-#include "tests/Uceshigo.h"
-#include "tests/Ustudychat.h"
-#include "tests/Utestchoice.h"
+#include "practice/FlatControls.h"
+#include "practice/TestReport.h"
+#include "practice/Uceshi.h"
+#include "practice/Uceshigo.h"
+#include "practice/Ustudychat.h"
+#include "practice/Utestchoice.h"
 
 #include <QComboBox>
 #include <QLabel>

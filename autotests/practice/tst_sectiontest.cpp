@@ -1,7 +1,7 @@
 #include "SectionFixture.h"
 #include "shell/Database.h"
-#include "tests/AnswerRules.h"
-#include "tests/SectionTest.h"
+#include "practice/AnswerRules.h"
+#include "practice/SectionTest.h"
 
 #include <QtTest>
 

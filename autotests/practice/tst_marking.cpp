@@ -1,5 +1,5 @@
 #include "SectionFixture.h"
-#include "tests/Marking.h"
+#include "practice/Marking.h"
 
 #include <QtTest>
 
