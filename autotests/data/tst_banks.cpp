@@ -2,9 +2,9 @@
 // question a child can answer and be marked right on, and every section must
 // make a whole test.
 
-#include "TestApp.h"
-#include "shell/CurriculumTree.h"
+#include "TestFolder.h"
 #include "practice/AnswerRules.h"
+#include "shell/CurriculumTree.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -143,7 +143,7 @@ QStringList validateBank(const QString& file, const QString& edition, const Curr
 
 // The bank tables exactly as the compiler creates them.
 QStringList bankSchema() {
-    QFile f(TestApp::sourceDir() + QStringLiteral("/data/schema/bank.sql"));
+    QFile f(TestFolder::sourceDir() + QStringLiteral("/data/schema/bank.sql"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     QStringList lines;
@@ -191,7 +191,8 @@ void TestBanks::shippedBanks_data() {
 void TestBanks::shippedBanks() {
     QFETCH(QString, file);
     QFETCH(QString, edition);
-    const QStringList faults = validateBank(TestApp::builtData() + QLatin1Char('/') + file, edition, m_tree);
+    const QStringList faults =
+        validateBank(TestFolder::builtData() + QLatin1Char('/') + file, edition, m_tree);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
@@ -202,7 +203,7 @@ void TestBanks::pepFirstTermIsComplete() {
     QStringList gaps;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(TestApp::builtData() + QStringLiteral("/PepMath.mth"));
+        db.setDatabaseName(TestFolder::builtData() + QStringLiteral("/PepMath.mth"));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         QVERIFY(db.open());
         const QStringList chapters = m_tree.chapterCaptions(kPep, 0);
@@ -354,7 +355,7 @@ void TestBanks::catchesFault_data() {
 void TestBanks::catchesFault() {
     QFETCH(QStringList, changes);
     QFETCH(QString, fault);
-    TestApp t;
+    TestFolder t;
     const QStringList schema = bankSchema();
     QVERIFY(!schema.isEmpty());
     const QString cols =
