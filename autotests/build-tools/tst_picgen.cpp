@@ -61,10 +61,11 @@ void TestPicgen::build_data() {
     QTest::addColumn<QString>("error"); // empty: drawn and moved into place
     QTest::newRow("drawn") << "count 苹果 3" << QString();
     QTest::newRow("two drawn") << "clock 3:00 9:30" << QString();
-    QTest::newRow("unknown kind") << "triangle 3"
-                                  << "source.txt:5: error: unknown picture \"triangle\"; known: clock H:MM";
+    // Reasons and accepted forms are the picture code's; picgen puts the source line in front.
+    QTest::newRow("unknown kind") << "wobble 3"
+                                  << "source.txt:5: error: unknown picture \"wobble\"; known kinds:";
     QTest::newRow("bad arguments") << "clock 25"
-                                   << "source.txt:5: error: clock wants H:MM, not \"25\"";
+                                   << "source.txt:5: error: picture \"clock 25\": ";
 }
 
 void TestPicgen::build() {
@@ -99,6 +100,7 @@ void TestPicgen::build() {
     if (!error.isEmpty()) {
         QCOMPARE(picgen.exitCode, 1);
         QVERIFY2(picgen.errors.contains(error), qPrintable(picgen.errors));
+        QVERIFY2(picgen.errors.contains(QStringLiteral("clock H:MM")), qPrintable(picgen.errors));
         QFile kept(out);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("the database of the last build"));

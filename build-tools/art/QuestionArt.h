@@ -10,6 +10,7 @@
 namespace QuestionArt {
 QImage render(const QString& spec, QString* error);
 QByteArray png(const QImage& image);
-// The kinds that render() understands, with their argument forms.
+// The kinds that render() understands, and their argument forms, one a line.
+QStringList kindNames();
 QString help();
 } // namespace QuestionArt
