@@ -1,8 +1,9 @@
 # Stops the build when a file of a lower library reaches into a higher one:
 #   cmake -DLIBRARY=<name> -DSOURCES=<list file> -DABOVE=<list files,…>
 #         -DFORBIDDEN_MODULES=<Qt modules,…> -DROOT=<src folder> -P CheckLayers.cmake
-# The list files name one source a line. A source may not include a header of a
-# library above it, nor a header of a Qt module its library does not link.
+# A list file names the library's folder, then one source a line (relative ones
+# to that folder). A source may not include a header of a library above it, nor
+# a header of a Qt module its library does not link.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -11,8 +12,16 @@ string(REPLACE "," "|" forbidden "${FORBIDDEN_MODULES}")
 
 function(read_list file out)
   file(STRINGS "${file}" lines)
-  list(FILTER lines INCLUDE REGEX "^${ROOT}/.*\\.(h|cpp)$")
-  set(${out} ${lines} PARENT_SCOPE)
+  list(POP_FRONT lines folder)
+  set(files)
+  foreach(line ${lines})
+    if(NOT IS_ABSOLUTE "${line}")
+      set(line "${folder}/${line}")
+    endif()
+    list(APPEND files "${line}")
+  endforeach()
+  list(FILTER files INCLUDE REGEX "^${ROOT}/.*\\.(h|cpp)$")
+  set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
 read_list("${SOURCES}" own)

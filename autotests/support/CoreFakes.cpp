@@ -8,6 +8,8 @@ std::optional<Registry::Value> FakeRegistry::read(const QString& name) {
 }
 
 bool FakeRegistry::write(const QString& name, const Value& value) {
+    if (!writable)
+        return false;
     writes << name;
     for (RegFormat::Entry& e : entries) {
         if (e.name.compare(name, Qt::CaseInsensitive) == 0) {

@@ -25,7 +25,8 @@ public:
 
     QList<RegFormat::Entry> entries;
     std::optional<QString> run;
-    QStringList writes; // names in the order written
+    QStringList writes;   // names in the order written
+    bool writable = true; // false: every write fails and changes nothing
 };
 
 class FixedClock : public Clock {

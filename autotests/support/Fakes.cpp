@@ -9,7 +9,7 @@ QString FakeSound::lastName() const {
 QString FakeMusicDevice::send(const QString& command, bool* ok) {
     commands << command;
     if (ok)
-        *ok = true;
+        *ok = succeed;
     if (command.startsWith(QLatin1String("status")))
         return status;
     return {};

@@ -32,6 +32,7 @@ public:
     QString send(const QString& command, bool* ok = nullptr) override;
     QStringList commands;
     QString status = QStringLiteral("stopped"); // answer to "status … mode"
+    bool succeed = true;                        // false: every command fails
     void finish(const QString& alias = QStringLiteral("mid")) { emit notified(alias); }
 };
 
