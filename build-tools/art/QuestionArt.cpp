@@ -21,8 +21,13 @@ namespace {
 constexpr int kMaxWidth = 640;
 constexpr int kMaxHeight = 330;
 
+// Pictures are drawn in their own pixels; a larger scale draws the same picture
+// with more of them (for the lessons, which are shown up to full screen).
+qreal g_scale = 1;
+
 QImage canvas(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img(QSize(w, h) * g_scale, QImage::Format_RGB32);
+    img.setDevicePixelRatio(g_scale);
     img.fill(Qt::white);
     return img;
 }
@@ -939,7 +944,8 @@ QImage render(const QString& spec, QString* error) {
         if (name != kind)
             continue;
         QImage img = painter(args, error);
-        if (!img.isNull() && (img.width() > kMaxWidth || img.height() > kMaxHeight)) {
+        if (!img.isNull() &&
+            (img.deviceIndependentSize().width() > kMaxWidth || img.deviceIndependentSize().height() > kMaxHeight)) {
             *error = QStringLiteral("picture \"%1\" is %2 × %3 pixels, more than %4 × %5")
                          .arg(spec)
                          .arg(img.width())
@@ -952,6 +958,39 @@ QImage render(const QString& spec, QString* error) {
     }
     *error = QStringLiteral("unknown picture \"%1\"; known: %2").arg(kind, help());
     return {};
+}
+
+QImage render(const QString& spec, QString* error, qreal scale) {
+    const qreal was = g_scale;
+    g_scale = scale;
+    QImage img = render(spec, error);
+    g_scale = was;
+    return img;
+}
+
+QStringList itemNames() {
+    return thingNames() + animalNames() + solidNames();
+}
+
+QImage item(const QString& name, int px) {
+    QImage img(px, px, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Each kind is drawn in the cell it was designed for, scaled to fill the picture.
+    if (thingNames().contains(name)) {
+        p.scale(px / 48.0, px / 48.0);
+        drawThing(p, name, QRectF(0, 0, 48, 48));
+    } else if (animalNames().contains(name)) {
+        p.scale(px / 76.0, px / 76.0);
+        drawAnimal(p, name, QRectF(0, 1, 76, 74));
+    } else if (solidNames().contains(name)) {
+        p.scale(px / 120.0, px / 120.0);
+        drawSolid(p, name, QRectF(0, 0, 120, 120));
+    } else {
+        return {};
+    }
+    return img;
 }
 
 QByteArray png(const QImage& image) {

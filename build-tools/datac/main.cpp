@@ -4,6 +4,7 @@
 //
 //   datac bank   <out.mth> <schema.sql> <curriculum.txt> <bank sources...>
 //   datac tables [--keep-existing] <out> <schema.sql> <table sources...>
+//   datac lessons <out folder> <catalogue.txt> <term source> (see lessons.cpp)
 //
 // The build folder's DATA is also where the program runs from, so a rebuild must
 // not lose what the child did: a bank keeps its favourite marks, and the user's
@@ -434,16 +435,21 @@ void carryFavourites(const QString& oldFile, QSqlDatabase& db, const QStringList
 
 int usage() {
     fprintf(stderr, "usage: datac bank <out> <schema.sql> <curriculum.txt> <sources...>\n"
-                    "       datac tables <out> <schema.sql> <sources...>\n");
+                    "       datac tables <out> <schema.sql> <sources...>\n"
+                    "       datac lessons <out folder> <catalogue.txt> <term source>\n");
     return 2;
 }
 
 } // namespace
 
+int compileLessons(const QStringList& args); // lessons.cpp
+
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("lessons"))
+        return compileLessons(args.mid(1));
     const bool keepExisting = args.removeAll(QStringLiteral("--keep-existing")) > 0;
     if (args.size() < 3)
         return usage();
