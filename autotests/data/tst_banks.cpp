@@ -1,6 +1,7 @@
 // The bank validator: every row of every compiled question bank must be a
-// question a child can answer and be marked right on, and every section must
-// make a whole test.
+// question a child can answer and be marked right on, with a hint to ask for,
+// and every section must make a whole test: at least ten questions of at least
+// two kinds worth 100 points, and a worked example.
 
 #include "TestApp.h"
 #include "shell/CurriculumTree.h"
@@ -28,6 +29,7 @@ struct SectionTotals {
     int tests = 0;
     int points = 0;
     int examples = 0;
+    QSet<int> kinds;
 };
 
 bool optionPresent(const QString& text, QChar letter) {
@@ -55,6 +57,8 @@ QStringList rowFaults(const QSqlRecord& r, const QString& edition, int term, con
         faults << QStringLiteral("归类 \"%1\" is neither '0' nor '1'").arg(classification);
     if (classification != QLatin1String("0") && r.value(QStringLiteral("题目分数")).toInt() <= 0)
         faults << QStringLiteral("a test question worth no points");
+    if (classification != QLatin1String("0") && text("备注").trimmed().isEmpty())
+        faults << QStringLiteral("a test question without a hint (备注)");
 
     const QString answer = text("解答");
     bool kindOk = false;
@@ -124,14 +128,21 @@ QStringList validateBank(const QString& file, const QString& edition, const Curr
                 } else {
                     ++t.tests;
                     t.points += r.value(QStringLiteral("题目分数")).toInt();
+                    t.kinds << r.value(QStringLiteral("题目类型")).toInt();
                 }
             }
             for (const auto& [key, t] : sections) {
                 const QString where = QStringLiteral("%1 section %2.%3").arg(table, key.first, key.second);
-                if (t.tests && t.points != 100)
+                if (!t.tests)
+                    continue;
+                if (t.points != 100)
                     faults
                         << QStringLiteral("%1: test points add up to %2, not 100").arg(where).arg(t.points);
-                if (t.tests && !t.examples)
+                if (t.tests < 10)
+                    faults << QStringLiteral("%1: %2 test questions, fewer than 10").arg(where).arg(t.tests);
+                if (t.kinds.size() < 2)
+                    faults << QStringLiteral("%1: test questions of one kind only").arg(where);
+                if (!t.examples)
                     faults << QStringLiteral("%1: test questions but no worked example").arg(where);
             }
         }
@@ -251,8 +262,9 @@ void TestBanks::catchesFault_data() {
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QString>("fault"); // empty: the bank is sound
 
-    // The fixture is one good section, 3.2 比多少 of 一年级上: an example (row 1),
-    // a fill-in (row 2, 50 points), a choice (row 3, 30) and a right-or-wrong (row 4, 20).
+    // The fixture is one good section, 3.2 比多少 of 一年级上: an example (row 1), a
+    // fill-in (row 2), a choice (row 3), a right-or-wrong (row 4) and seven more
+    // fill-ins (rows 5 … 11), every test question worth 10 points and with a hint.
     const auto set = [](int row, const QString& assignment) {
         return QStringLiteral("update book1 set %1 where rowid = %2").arg(assignment).arg(row);
     };
@@ -315,16 +327,29 @@ void TestBanks::catchesFault_data() {
     QTest::newRow("归类 other") << QStringList{set(4, QStringLiteral("归类 = '2'"))}
                                 << QStringLiteral("row 4: 归类 \"2\" is neither");
     QTest::newRow("points short of 100")
-        << QStringList{set(4, QStringLiteral("题目分数 = 10"))}
-        << QStringLiteral("book1 section 3.2: test points add up to 90, not 100");
+        << QStringList{set(4, QStringLiteral("题目分数 = 5"))}
+        << QStringLiteral("book1 section 3.2: test points add up to 95, not 100");
     QTest::newRow("points over 100") << QStringList{set(2, QStringLiteral("题目分数 = 60"))}
                                      << QStringLiteral(
-                                            "book1 section 3.2: test points add up to 110, not 100");
+                                            "book1 section 3.2: test points add up to 150, not 100");
+    QTest::newRow("no hint") << QStringList{set(3, QStringLiteral("备注 = ''"))}
+                             << QStringLiteral("row 3: a test question without a hint (备注)");
+    QTest::newRow("blank hint") << QStringList{set(11, QStringLiteral("备注 = '  '"))}
+                                << QStringLiteral("row 11: a test question without a hint");
+    QTest::newRow("an example needs no hint")
+        << QStringList{set(1, QStringLiteral("备注 = ''"))} << QString();
+    QTest::newRow("nine test questions")
+        << QStringList{QStringLiteral("delete from book1 where rowid = 11"),
+                       set(2, QStringLiteral("题目分数 = 20"))}
+        << QStringLiteral("book1 section 3.2: 9 test questions, fewer than 10");
+    QTest::newRow("one kind only") << QStringList{set(3, QStringLiteral("题目类型 = 0")),
+                                                  set(4, QStringLiteral("题目类型 = 0"))}
+                                   << QStringLiteral("book1 section 3.2: test questions of one kind only");
     QTest::newRow("no worked example")
         << QStringList{QStringLiteral("delete from book1 where rowid = 1")}
         << QStringLiteral("book1 section 3.2: test questions but no worked example");
     QTest::newRow("a free question") << QStringList{set(2, QStringLiteral("题目分数 = 0")),
-                                                    set(3, QStringLiteral("题目分数 = 80"))}
+                                                    set(3, QStringLiteral("题目分数 = 20"))}
                                      << QStringLiteral("row 2: a test question worth no points");
     // An extra example under a wrong key leaves the section's totals alone.
     const auto example = [](const QString& table, const QString& chapter, const QString& section) {
@@ -335,13 +360,13 @@ void TestBanks::catchesFault_data() {
     };
     QTest::newRow("section past the chapter's end")
         << QStringList{example(QStringLiteral("book1"), QStringLiteral("3"), QStringLiteral("8"))}
-        << QStringLiteral("book1 row 5: chapter/section \"3\".\"8\" is no section of 人教版 一年级上");
+        << QStringLiteral("book1 row 12: chapter/section \"3\".\"8\" is no section of 人教版 一年级上");
     QTest::newRow("key with a leading zero")
         << QStringList{example(QStringLiteral("book1"), QStringLiteral("03"), QStringLiteral("2"))}
-        << QStringLiteral("book1 row 5: chapter/section \"03\".\"2\"");
+        << QStringLiteral("book1 row 12: chapter/section \"03\".\"2\"");
     QTest::newRow("key not a number")
         << QStringList{example(QStringLiteral("book1"), QStringLiteral("三"), QStringLiteral("2"))}
-        << QStringLiteral("book1 row 5: chapter/section \"三\".\"2\"");
+        << QStringLiteral("book1 row 12: chapter/section \"三\".\"2\"");
     QTest::newRow("section of another term")
         << QStringList{example(QStringLiteral("book12"), QStringLiteral("6"), QStringLiteral("1"))}
         << QStringLiteral("book12 row 1: chapter/section \"6\".\"1\" is no section of 人教版 六年级下");
@@ -363,12 +388,17 @@ void TestBanks::catchesFault() {
     QStringList statements{QStringLiteral("begin")}; // one write to disk instead of one per statement
     statements << schema
                << cols + QStringLiteral("('3', '2', '4（  ）2', 0, '', '', '', '＞', 0, 1, '0', '4比2大。')")
-               << cols + QStringLiteral("('3', '2', '3（  ）5', 0, '', '', '', '＜', 50, 1, '1', '')")
+               << cols + QStringLiteral("('3', '2', '3（  ）5', 0, '', '', '', '＜', 10, 1, '1', '比大小。')")
                << cols + QStringLiteral(
-                             "('3', '2', '比一比。', 1, '(A):多', '(B):少', '(C):同样多', 'C', 30, 2, "
-                             "'1', '')")
-               << cols + QStringLiteral("('3', '2', '3＜4。（  ）', 2, '', '', '', '√', 20, 3, '1', '')")
-               << changes << QStringLiteral("commit");
+                             "('3', '2', '比一比。', 1, '(A):多', '(B):少', '(C):同样多', 'C', 10, 2, "
+                             "'1', '一个对一个。')")
+               << cols + QStringLiteral(
+                             "('3', '2', '3＜4。（  ）', 2, '', '', '', '√', 10, 3, '1', '数一数。')");
+    for (int n = 1; n <= 7; ++n)
+        statements << cols + QStringLiteral(
+                                 "('3', '2', '%1（  ）%1', 0, '', '', '', '＝', 10, 3, '1', '比大小。')")
+                                 .arg(n);
+    statements << changes << QStringLiteral("commit");
     QVERIFY(t.makeDatabase(QStringLiteral("DATA/PepMath.mth"), statements));
 
     const QStringList faults = validateBank(t.dataDir() + QStringLiteral("/PepMath.mth"), kPep, m_tree);

@@ -1,6 +1,7 @@
 #include "QuestionArt.h"
 
 #include "ArtStyle.h"
+#include "QuestionArtKit.h"
 
 #include <QBuffer>
 #include <QLinearGradient>
@@ -11,140 +12,13 @@
 #include <QStringList>
 #include <QtMath>
 #include <functional>
+#include <vector>
 
 namespace QuestionArt {
 
 namespace {
 
-// Pictures sit on the right of the question text, so they stay well under the
-// 700 pixels the runner allows and under the height at which it would stretch them.
-constexpr int kMaxWidth = 640;
-constexpr int kMaxHeight = 330;
-
-// Pictures are drawn in their own pixels; a larger scale draws the same picture
-// with more of them (for the lessons, which are shown up to full screen).
-qreal g_scale = 1;
-
-QImage canvas(int w, int h) {
-    QImage img(QSize(w, h) * g_scale, QImage::Format_RGB32);
-    img.setDevicePixelRatio(g_scale);
-    img.fill(Qt::white);
-    return img;
-}
-
-QImage fail(QString* error, const QString& why) {
-    *error = why;
-    return {};
-}
-
-QPointF polar(const QPointF& c, double radius, double degreesFromTwelve) {
-    const double a = qDegreesToRadians(degreesFromTwelve - 90);
-    return {c.x() + radius * std::cos(a), c.y() + radius * std::sin(a)};
-}
-
-// A small numbered disc under an item, so a question can say "第2个".
-void numberBadge(QPainter& p, const QPointF& centre, int n) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ArtStyle::banner(), 2));
-    p.setBrush(QColor(235, 244, 255));
-    p.drawEllipse(centre, 12, 12);
-    ArtStyle::text(p, QRectF(centre.x() - 12, centre.y() - 12, 24, 24), Qt::AlignCenter, QString::number(n),
-                   ArtStyle::font(ArtStyle::Sans, 15, true), ArtStyle::banner());
-    p.restore();
-}
-
-void caption(QPainter& p, const QRectF& r, const QString& text, int px = 17) {
-    ArtStyle::text(p, r, Qt::AlignCenter, text, ArtStyle::font(ArtStyle::Kai, px, true), ArtStyle::ink());
-}
-
-// ---------------------------------------------------------------- things to count
-
-const QStringList& thingNames() {
-    static const QStringList names{QStringLiteral("苹果"),   QStringLiteral("梨"),    QStringLiteral("星星"),
-                                   QStringLiteral("花"),     QStringLiteral("小鱼"),  QStringLiteral("小球"),
-                                   QStringLiteral("气球"),   QStringLiteral("铅笔"),  QStringLiteral("圆"),
-                                   QStringLiteral("三角形"), QStringLiteral("正方形")};
-    return names;
-}
-
-// One object to count, drawn in a 48 × 48 cell.
-void drawThing(QPainter& p, const QString& thing, const QRectF& r) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ArtStyle::ink(), 2));
-    const QPointF c = r.center();
-    if (thing == QStringLiteral("苹果")) {
-        p.setBrush(QColor(225, 50, 50));
-        p.drawEllipse(r.adjusted(6, 10, -6, -4));
-        p.setPen(QPen(QColor(110, 70, 30), 3));
-        p.drawLine(QPointF(c.x(), r.top() + 12), QPointF(c.x() + 3, r.top() + 3));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(70, 170, 60));
-        p.drawEllipse(QRectF(c.x() + 3, r.top() + 3, 12, 7));
-    } else if (thing == QStringLiteral("梨")) {
-        QPainterPath pear;
-        pear.setFillRule(Qt::WindingFill);
-        pear.addEllipse(QRectF(r.left() + 7, r.top() + 20, 34, 26));
-        pear.addEllipse(QRectF(r.left() + 14, r.top() + 8, 20, 22));
-        p.setBrush(QColor(222, 210, 70));
-        p.drawPath(pear.simplified());
-        p.setPen(QPen(QColor(110, 70, 30), 3));
-        p.drawLine(QPointF(c.x(), r.top() + 9), QPointF(c.x() - 2, r.top() + 2));
-    } else if (thing == QStringLiteral("星星")) {
-        QPainterPath star;
-        for (int i = 0; i < 10; ++i) {
-            const QPointF pt = polar(c, i % 2 ? 9 : 21, i * 36.0);
-            i ? star.lineTo(pt) : star.moveTo(pt);
-        }
-        star.closeSubpath();
-        p.setBrush(QColor(255, 200, 30));
-        p.drawPath(star);
-    } else if (thing == QStringLiteral("花")) {
-        p.setBrush(QColor(245, 120, 170));
-        for (int i = 0; i < 5; ++i)
-            p.drawEllipse(polar(c, 11, i * 72.0), 9, 9);
-        p.setBrush(QColor(255, 210, 60));
-        p.drawEllipse(c, 7, 7);
-    } else if (thing == QStringLiteral("小鱼")) {
-        p.setBrush(QColor(255, 150, 50));
-        p.drawPolygon(QPolygonF({QPointF(r.right() - 16, c.y()), QPointF(r.right() - 3, c.y() - 11),
-                                 QPointF(r.right() - 3, c.y() + 11)}));
-        p.drawEllipse(QRectF(r.left() + 4, c.y() - 12, 32, 24));
-        p.setBrush(ArtStyle::ink());
-        p.drawEllipse(QPointF(r.left() + 13, c.y() - 3), 2.5, 2.5);
-    } else if (thing == QStringLiteral("气球")) {
-        p.setBrush(QColor(80, 170, 240));
-        p.drawEllipse(QRectF(r.left() + 11, r.top() + 2, 26, 32));
-        p.setPen(QPen(ArtStyle::ink(), 1.5));
-        p.drawLine(QPointF(c.x(), r.top() + 34), QPointF(c.x() - 3, r.bottom() - 2));
-    } else if (thing == QStringLiteral("铅笔")) {
-        const QRectF body(c.x() - 6, r.top() + 4, 12, 30);
-        p.setBrush(QColor(90, 180, 90));
-        p.drawRect(body);
-        p.setBrush(QColor(245, 215, 160));
-        p.drawPolygon(QPolygonF({body.bottomLeft(), body.bottomRight(), QPointF(c.x(), r.bottom() - 2)}));
-        p.setBrush(QColor(240, 150, 160));
-        p.drawRect(QRectF(body.left(), body.top() - 2, 12, 5));
-    } else if (thing == QStringLiteral("圆")) {
-        p.setBrush(QColor(90, 160, 230));
-        p.drawEllipse(r.adjusted(6, 6, -6, -6));
-    } else if (thing == QStringLiteral("三角形")) {
-        p.setBrush(QColor(120, 200, 90));
-        p.drawPolygon(QPolygonF({QPointF(c.x(), r.top() + 6), QPointF(r.right() - 5, r.bottom() - 6),
-                                 QPointF(r.left() + 5, r.bottom() - 6)}));
-    } else if (thing == QStringLiteral("正方形")) {
-        p.setBrush(QColor(250, 150, 60));
-        p.drawRect(r.adjusted(8, 8, -8, -8));
-    } else { // 小球
-        QRadialGradient g(c - QPointF(5, 5), 18);
-        g.setColorAt(0, QColor(255, 170, 210));
-        g.setColorAt(1, QColor(230, 80, 150));
-        p.setBrush(g);
-        p.drawEllipse(r.adjusted(8, 8, -8, -8));
-    }
-    p.restore();
-}
+using namespace Kit;
 
 // ---------------------------------------------------------------- animals
 
@@ -321,15 +195,24 @@ void drawNamedItem(QPainter& p, const QString& name, const QRectF& r) {
 
 // ---------------------------------------------------------------- clock
 
-bool parseTime(const QString& text, int* h, int* m) {
+// "H:MM", or "H:MM:SS" for a clock with a second hand.
+bool parseTime(const QString& text, int* h, int* m, int* sec = nullptr) {
     const QStringList hm = text.split(QLatin1Char(':'));
-    bool okH = false, okM = false;
+    bool okH = false, okM = false, okS = true;
     *h = hm.value(0).toInt(&okH);
     *m = hm.value(1).toInt(&okM);
-    return hm.size() == 2 && hm[1].size() == 2 && okH && okM && *h >= 0 && *h <= 23 && *m >= 0 && *m <= 59;
+    int s = -1;
+    if (hm.size() == 3) {
+        s = hm[2].toInt(&okS);
+        okS = okS && sec && hm[2].size() == 2 && s >= 0 && s <= 59;
+    }
+    if (sec)
+        *sec = s;
+    return (hm.size() == 2 || hm.size() == 3) && hm[1].size() == 2 && okH && okM && okS && *h >= 0 &&
+           *h <= 23 && *m >= 0 && *m <= 59;
 }
 
-void drawClock(QPainter& p, const QPointF& c, qreal radius, int h, int m) {
+void drawClock(QPainter& p, const QPointF& c, qreal radius, int h, int m, int sec = -1) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const qreal k = radius / 100.0;
@@ -355,29 +238,38 @@ void drawClock(QPainter& p, const QPointF& c, qreal radius, int h, int m) {
     p.drawLine(c, hourTip);
     p.setPen(QPen(QColor(30, 80, 200), 5 * k, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(c, minuteTip);
+    if (sec >= 0) {
+        // The second hand: longest and thinnest, with a short tail.
+        p.setPen(QPen(QColor(230, 120, 20), 2.2 * k, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(polar(c, 16 * k, sec * 6.0 + 180), polar(c, 86 * k, sec * 6.0));
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(ArtStyle::ink());
     p.drawEllipse(c, 7 * k, 7 * k);
     p.restore();
 }
 
-// "clock 3:00" draws one clock; "clock 3:00 9:00 12:00" a numbered row of smaller ones.
+// "clock 3:00" draws one clock; "clock 3:00 9:00 12:00" a numbered row of smaller
+// ones; "clock 3:05:40" adds a second hand.
 QImage clock(const QStringList& args, QString* error) {
     if (args.isEmpty() || args.size() > 4) {
-        return fail(error, QStringLiteral("clock wants 1 to 4 times H:MM"));
+        return fail(error, QStringLiteral("clock wants 1 to 4 times H:MM or H:MM:SS"));
     }
-    QList<QPair<int, int>> times;
+    struct Time {
+        int h, m, s;
+    };
+    QList<Time> times;
     for (const QString& a : args) {
-        int h = 0, m = 0;
-        if (!parseTime(a, &h, &m)) {
-            return fail(error, QStringLiteral("clock wants H:MM, not \"%1\"").arg(a));
+        int h = 0, m = 0, sec = -1;
+        if (!parseTime(a, &h, &m, &sec)) {
+            return fail(error, QStringLiteral("clock wants H:MM or H:MM:SS, not \"%1\"").arg(a));
         }
-        times.append({h, m});
+        times.append({h, m, sec});
     }
     if (times.size() == 1) {
         QImage img = canvas(220, 220);
         QPainter p(&img);
-        drawClock(p, QPointF(110, 110), 102, times[0].first, times[0].second);
+        drawClock(p, QPointF(110, 110), 102, times[0].h, times[0].m, times[0].s);
         return img;
     }
     const int cell = 150;
@@ -385,7 +277,7 @@ QImage clock(const QStringList& args, QString* error) {
     QPainter p(&img);
     for (int i = 0; i < times.size(); ++i) {
         const QPointF c(5 + i * cell + cell / 2.0, cell / 2.0 + 4);
-        drawClock(p, c, 68, times[i].first, times[i].second);
+        drawClock(p, c, 68, times[i].h, times[i].m, times[i].s);
         numberBadge(p, QPointF(c.x(), cell + 16), i + 1);
     }
     return img;
@@ -463,7 +355,7 @@ QImage compare(const QStringList& args, QString* error) {
         const qreal top = 6 + row * (rowH + 4);
         p.setPen(Qt::NoPen);
         p.setBrush(row ? QColor(240, 250, 235) : QColor(255, 246, 230));
-        p.drawRoundedRect(QRectF(4, top, img.width() - 8, rowH), 10, 10);
+        p.drawRoundedRect(QRectF(4, top, img.deviceIndependentSize().width() - 8, rowH), 10, 10);
         for (int i = 0; i < k; ++i) {
             const QRectF cell(10 + i * step, top + (rowH - (step - 4)) / 2.0, step - 4, step - 4);
             if (animalNames().contains(item))
@@ -576,6 +468,9 @@ qreal hopHeight(int by) {
 // "numberline 0 10 [3+4] [7-2] [?5]": a number line, hops drawn as arcs and labels
 // hidden behind a blank box for the child to fill.
 QImage numberLine(const QStringList& args, QString* error) {
+    for (const QString& a : args)
+        if (a.contains(QLatin1Char('=')))
+            return numberAxis(args, error);
     const QString usage =
         QStringLiteral("numberline wants FROM TO (0 … 20, at most 20 steps) then hops like 3+4 or 7-2 and "
                        "hidden labels like ?5");
@@ -683,28 +578,28 @@ QImage row(const QStringList& args, QString* error) {
     for (const QString& it : items)
         if (!isItem(it))
             return fail(error, QStringLiteral("row: unknown item \"%1\"; known: %2").arg(it, itemList()));
-    const int cell = 80;
     const int margin = ends.isEmpty() ? 8 : 44;
+    const int cell = qMin(80, int(632 - 2 * margin) / int(items.size()));
     QImage img = canvas(int(items.size()) * cell + 2 * margin, ends == QStringLiteral("前后") ? 140 : 112);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(215, 240, 200));
-    p.drawRoundedRect(QRectF(4, 78, img.width() - 8, 30), 12, 12);
+    p.drawRoundedRect(QRectF(4, 78, img.deviceIndependentSize().width() - 8, 30), 12, 12);
     for (int i = 0; i < items.size(); ++i)
         drawNamedItem(p, items[i], QRectF(margin + i * cell + 2, 6, cell - 4, 96));
     if (!ends.isEmpty()) {
         const QFont f = ArtStyle::font(ArtStyle::Kai, 24, true);
         ArtStyle::outlinedText(p, QRectF(2, 30, margin - 4, 36), Qt::AlignCenter, ends.left(1), f,
                                ArtStyle::accent(0), Qt::white, 0.1);
-        ArtStyle::outlinedText(p, QRectF(img.width() - margin + 2, 30, margin - 4, 36), Qt::AlignCenter,
+        ArtStyle::outlinedText(p, QRectF(img.deviceIndependentSize().width() - margin + 2, 30, margin - 4, 36), Qt::AlignCenter,
                                ends.mid(1), f, ArtStyle::accent(5), Qt::white, 0.1);
     }
     if (ends == QStringLiteral("前后")) {
         // The way they walk: towards 前.
         const qreal y = 124;
         p.setPen(QPen(ArtStyle::accent(0), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(margin + 20, y), QPointF(img.width() - margin - 20, y));
+        p.drawLine(QPointF(margin + 20, y), QPointF(img.deviceIndependentSize().width() - margin - 20, y));
         p.setBrush(ArtStyle::accent(0));
         p.setPen(Qt::NoPen);
         p.drawPolygon(
@@ -758,9 +653,10 @@ QImage shelf(const QStringList& args, QString* error) {
 // ---------------------------------------------------------------- solids
 
 const QStringList& solidNames() {
-    static const QStringList names{QStringLiteral("长方体"), QStringLiteral("正方体"), QStringLiteral("圆柱"),
-                                   QStringLiteral("球"),     QStringLiteral("纸箱"),   QStringLiteral("魔方"),
-                                   QStringLiteral("易拉罐"), QStringLiteral("皮球")};
+    static const QStringList names{
+        QStringLiteral("长方体"), QStringLiteral("正方体"), QStringLiteral("圆柱"),
+        QStringLiteral("球"),     QStringLiteral("纸箱"),   QStringLiteral("魔方"),
+        QStringLiteral("易拉罐"), QStringLiteral("皮球"),   QStringLiteral("圆锥")};
     return names;
 }
 
@@ -899,6 +795,23 @@ void drawSolid(QPainter& p, const QString& solid, const QRectF& r) {
         cylinder(p, QRectF(c.x() - 28, c.y() - 46, 56, 92), QColor(225, 60, 60), false, true);
     } else if (solid == QStringLiteral("球")) {
         ball(p, c, 42, QColor(240, 100, 150), false);
+    } else if (solid == QStringLiteral("圆锥")) {
+        const QRectF base(c.x() - 36, c.y() + 30, 72, 24);
+        QPainterPath body;
+        body.moveTo(c.x(), c.y() - 48);
+        body.lineTo(base.left(), base.center().y());
+        body.arcTo(base, 180, 180);
+        body.closeSubpath();
+        QLinearGradient g(base.topLeft(), base.topRight());
+        g.setColorAt(0, QColor(250, 200, 90).darker(105));
+        g.setColorAt(0.35, QColor(250, 200, 90).lighter(125));
+        g.setColorAt(1, QColor(250, 200, 90).darker(125));
+        p.setPen(QPen(ArtStyle::ink(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(g);
+        p.drawPath(body);
+        p.setPen(QPen(ArtStyle::ink(), 1.3, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(base, 0, 180 * 16);
     } else { // 皮球
         ball(p, c, 42, QColor(70, 140, 240), true);
     }
@@ -927,36 +840,125 @@ QImage solids(const QStringList& args, QString* error) {
     return img;
 }
 
+struct Kind {
+    const char* name;
+    Painter painter;
+    const char* form;
+};
+
+// Every kind with the form of its arguments, which a bad spec's message repeats.
+const std::vector<Kind>& kinds() {
+    static const std::vector<Kind> list{
+        {"clock", clock, "clock H:MM[:SS] [H:MM[:SS] …] (1 … 4 clocks; seconds add a second hand)"},
+        {"digital", Kit::digital, "digital H:MM[:SS] [H:MM[:SS] …] (1 … 4 displays, 0:00 … 23:59)"},
+        {"count", count, "count <thing> N [<thing> N …] (one kind 1 … 20, up to four kinds 1 … 10)"},
+        {"compare", compare, "compare <item> N <item> M (0 … 10 each)"},
+        {"plus", plus, "plus <thing> A B (A, B ≥ 1, A + B ≤ 10)"},
+        {"minus", minus, "minus <thing> A B (1 ≤ B ≤ A ≤ 10)"},
+        {"sticks", sticks, "sticks N (1 … 20)"},
+        {"numberline", numberLine,
+         "numberline FROM TO [S+N] [S-N] [?V] (whole numbers 0 … 20) | numberline from=A to=B [step=S] "
+         "[labels=units|all|none|V,V,…] [?V …] [P=V …] (decimals or fractions, at most 40 steps)"},
+        {"row", row, "row [左右|前后] <item> … (1 … 7 items)"},
+        {"shelf", shelf, "shelf <item>[+<item>…] … (1 … 3 layers, 1 … 4 items a layer)"},
+        {"solids", solids, "solids <solid> … (1 … 5 of 长方体 正方体 圆柱 球 圆锥 纸箱 魔方 易拉罐 皮球)"},
+        {"money", Kit::money,
+         "money <piece>[*N] … (pieces 1分 2分 5分 1角 5角 1元 5元 10元 20元 50元 100元, N 1 … 10, at "
+         "most 6 kinds and 20 pieces)"},
+        {"ruler", Kit::ruler,
+         "ruler [cm=N] [from=A to=B] [object=线段|铅笔|纸条|小棒|橡皮|钉子] [label=TEXT] [marks=mm|cm] "
+         "(N 3 … 15, 0 ≤ A < B ≤ N in steps of 0.1)"},
+        {"scale", Kit::scale, "scale max=M value=V [unit=千克|克|kg|g] [thing=<thing>] (0 ≤ V ≤ M)"},
+        {"calendar", Kit::calendar, "calendar YYYY-M [mark=D,D,…] [hide=D,D,…] (years 1901 … 2099)"},
+        {"abacus", Kit::abacus, "abacus N [cols=K] (N up to 9 whole digits and 3 decimals, K up to 9)"},
+        {"table", Kit::table,
+         "table [title=TEXT] CELL|CELL|… CELL|CELL|… … (first row is the header; 正N draws a "
+         "tally of N; 1 … 7 rows, 1 … 8 columns)"},
+        {"compass", Kit::compass, "compass [hide=DIR,DIR,…] (DIR: 东 南 西 北 东北 东南 西北 西南)"},
+        {"map", Kit::map,
+         "map CENTRE [DIR=PLACE[:DISTANCE]] … (DIR: 东 南 西 北 东北 东南 西北 西南, or 北偏东30° and the "
+         "like; 1 … 8 places)"},
+        {"angle", Kit::angle,
+         "angle DEG [DEG …] [protractor] [turn=D] [names=A,O,B] [label=TEXT] (0 < DEG ≤ 360; several "
+         "angles are numbered; the protractor takes one angle of at most 180°)"},
+        {"triangle", Kit::triangle,
+         "triangle angles=A,B[,C] | sides=AB,BC,CA | base=B height=H [apex=X] — and [names=A,B,C] [unit=U] "
+         "[height] (?V labels \"?\", _V no label)"},
+        {"rect", Kit::rect, "rect w=W h=H [unit=U] [names=A,B,C,D] [grid] (?V labels \"?\", _V no label)"},
+        {"parallelogram", Kit::parallelogram,
+         "parallelogram base=B height=H [side=S | slant=X] [unit=U] [names=A,B,C,D]"},
+        {"trapezoid", Kit::trapezoid,
+         "trapezoid top=T bottom=B height=H [left=X] [right] [unit=U] [names=A,B,C,D]"},
+        {"polygon", Kit::polygon,
+         "polygon pts=x,y;x,y;… [sides=TEXT,TEXT,…] [dashed=x1,y1;x2,y2 …] [names=A,B,…] (3 … 12 corners, y "
+         "up; "
+         "side i runs from corner i to the next; an empty label skips a side)"},
+        {"circle", Kit::circle, "circle r=R | d=D [unit=U] [show=r|d|none] [inner=R2] [half]"},
+        {"grid", Kit::grid,
+         "grid size=CxR [shape=x,y;x,y;…] [move=DX,DY] [turn=X,Y,DEG] [mirror] [cells=x,y;x1,y1-x2,y2] "
+         "[axis=vX|hY] [point=x,y,NAME] [arrow=x,y;x,y] [label=x,y,TEXT] [note=TEXT] (C ≤ 20, R ≤ 12, "
+         "points from the bottom-left corner, halves allowed)"},
+        {"position", Kit::position, "position cols=C rows=R NAME=x,y … (C ≤ 10, R ≤ 8, 1 … 8 points)"},
+        {"cuboid", Kit::cuboid, "cuboid l=L w=W h=H [unit=U]"},
+        {"cube", Kit::cube, "cube a=A [unit=U]"},
+        {"cylinder", Kit::cylinder, "cylinder r=R | d=D h=H [unit=U]"},
+        {"cone", Kit::cone, "cone r=R | d=D h=H [unit=U]"},
+        {"cubes", Kit::cubes,
+         "cubes ROW,ROW,… [show=stack,front,left,top] (rows from back to front, a digit 0 … 5 per column, "
+         "at most 5 × 5)"},
+        {"squares", Kit::squares,
+         "squares ROW,ROW,… [ROW,ROW,… …] (rows of 0/1 from the top, 1 … 5 figures)"},
+        {"tangram", Kit::tangram, "tangram [numbers]"},
+        {"fraction", Kit::fractionPicture,
+         "fraction bar|circle|grid K/N [K/N …] [labels] (N 1 … 16 for bar and circle, 1 … 100 for grid; "
+         "K up to 3 wholes; 1 … 4 fractions)"},
+        {"barchart", Kit::barChart,
+         "barchart cats=A,B,… data=[NAME:]V,V,… [data=…] [step=S] [max=M] [unit=U] [title=T] [horizontal] "
+         "(1 … 8 categories, 1 … 3 series; ?V hides a value)"},
+        {"linechart", Kit::lineChart,
+         "linechart cats=A,B,… data=[NAME:]V,V,… [data=…] [step=S] [max=M] [unit=U] [title=T] (2 … 12 "
+         "categories, 1 … 2 series; ?V hides a value)"},
+        {"piechart", Kit::pieChart,
+         "piechart NAME:P NAME:P … [title=T] (2 … 6 parts, percentages adding up to 100; ?P "
+         "hides a percentage)"},
+        {"share", Kit::share,
+         "share <thing> N K [undone] (N 1 … 30, K 2 … 6 plates; a remainder stays aside)"},
+        {"array", Kit::array, "array RxC [<thing>] (dots: R ≤ 10, C ≤ 12; things: R ≤ 5, C ≤ 10)"},
+        {"segments", Kit::segments,
+         "segments NAME=PART+PART…[|TOTAL] … (PART is [~]LENGTH[:LABEL], ~ for a dashed part; 1 … 4 bars, "
+         "1 … 8 parts)"},
+    };
+    return list;
+}
+
 } // namespace
 
 QImage render(const QString& spec, QString* error) {
     const QStringList words = spec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString kind = words.value(0);
     const QStringList args = words.mid(1);
-    using Painter = QImage (*)(const QStringList&, QString*);
-    static const QList<QPair<QString, Painter>> kinds{
-        {QStringLiteral("clock"), clock},           {QStringLiteral("count"), count},
-        {QStringLiteral("compare"), compare},       {QStringLiteral("plus"), plus},
-        {QStringLiteral("minus"), minus},           {QStringLiteral("sticks"), sticks},
-        {QStringLiteral("numberline"), numberLine}, {QStringLiteral("row"), row},
-        {QStringLiteral("shelf"), shelf},           {QStringLiteral("solids"), solids}};
-    for (const auto& [name, painter] : kinds) {
-        if (name != kind)
+    for (const Kind& k : kinds()) {
+        if (QLatin1String(k.name) != kind)
             continue;
-        QImage img = painter(args, error);
-        if (!img.isNull() &&
-            (img.deviceIndependentSize().width() > kMaxWidth || img.deviceIndependentSize().height() > kMaxHeight)) {
+        QString why;
+        QImage img = k.painter(args, &why);
+        if (img.isNull()) {
+            *error =
+                QStringLiteral("picture \"%1\": %2\n  form: %3").arg(spec, why, QString::fromUtf8(k.form));
+            return {};
+        }
+        if (img.deviceIndependentSize().width() > kMaxWidth || img.deviceIndependentSize().height() > kMaxHeight) {
             *error = QStringLiteral("picture \"%1\" is %2 × %3 pixels, more than %4 × %5")
                          .arg(spec)
-                         .arg(img.width())
-                         .arg(img.height())
+                         .arg(img.deviceIndependentSize().width())
+                         .arg(img.deviceIndependentSize().height())
                          .arg(kMaxWidth)
                          .arg(kMaxHeight);
             return {};
         }
         return img;
     }
-    *error = QStringLiteral("unknown picture \"%1\"; known: %2").arg(kind, help());
+    *error = QStringLiteral("unknown picture \"%1\"; known kinds:\n%2").arg(kind, help());
     return {};
 }
 
@@ -1001,11 +1003,18 @@ QByteArray png(const QImage& image) {
     return bytes;
 }
 
+QStringList kindNames() {
+    QStringList out;
+    for (const Kind& k : kinds())
+        out << QString::fromUtf8(k.name);
+    return out;
+}
+
 QString help() {
-    return QStringLiteral(
-        "clock H:MM [H:MM …] | count <thing> N [<thing> N …] | compare <item> N <item> M | "
-        "plus <thing> A B | minus <thing> A B | sticks N | numberline FROM TO [3+4] [7-2] [?5] | "
-        "row [左右|前后] <item> … | shelf <item>[+<item>] … | solids <solid> …");
+    QStringList lines;
+    for (const Kind& k : kinds())
+        lines << QStringLiteral("  ") + QString::fromUtf8(k.form);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace QuestionArt

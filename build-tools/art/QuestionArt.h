@@ -17,6 +17,7 @@ QImage render(const QString& spec, QString* error, qreal scale);
 QImage item(const QString& name, int px);
 QStringList itemNames();
 QByteArray png(const QImage& image);
-// The kinds that render() understands, with their argument forms.
+// The kinds that render() understands, and their argument forms, one a line.
+QStringList kindNames();
 QString help();
 } // namespace QuestionArt

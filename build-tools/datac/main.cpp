@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -294,13 +295,15 @@ public:
             checkQuestion(rows[i]);
     }
 
-    // A section test adds up to 100 points, and every section that has a test also
-    // has a worked example to learn from. Reported at the section's first line.
+    // A section test has at least ten questions of at least two kinds adding up to
+    // 100 points, and every section that has a test also has a worked example to
+    // learn from. Reported at the section's first line.
     void checkSections() {
         struct Totals {
             int points = 0;
             int tests = 0;
             int examples = 0;
+            std::set<int> kinds;
         };
         std::map<SectionKey, Totals> totals;
         for (const Row& r : std::as_const(rows)) {
@@ -315,6 +318,7 @@ public:
             } else {
                 ++t.tests;
                 t.points += r.values.at(QStringLiteral("题目分数")).toInt();
+                t.kinds.insert(r.values.at(QStringLiteral("题目类型")).toInt());
             }
         }
         for (const auto& [key, t] : totals) {
@@ -323,6 +327,13 @@ public:
                 fail(where, QStringLiteral("the test questions of section %1.%2 add up to %3 points, not 100")
                                 .arg(std::get<1>(key), std::get<2>(key))
                                 .arg(t.points));
+            if (t.tests && t.tests < 10)
+                fail(where, QStringLiteral("section %1.%2 has %3 test questions, fewer than 10")
+                                .arg(std::get<1>(key), std::get<2>(key))
+                                .arg(t.tests));
+            if (t.tests && t.kinds.size() < 2)
+                fail(where, QStringLiteral("the test questions of section %1.%2 are all of one kind")
+                                .arg(std::get<1>(key), std::get<2>(key)));
             if (t.tests && !t.examples)
                 fail(where, QStringLiteral("section %1.%2 has test questions but no worked example")
                                 .arg(std::get<1>(key), std::get<2>(key)));
@@ -336,6 +347,8 @@ public:
         };
         if (get("题目").trimmed().isEmpty())
             fail(r.where, QStringLiteral("question without 题目"));
+        if (get("归类") != QLatin1String("0") && get("备注").trimmed().isEmpty())
+            fail(r.where, QStringLiteral("test question without a hint (备注)"));
         const QString answer = get("解答");
         switch (r.values.at(QStringLiteral("题目类型")).toInt()) {
         case 0: {

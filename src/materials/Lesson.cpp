@@ -41,7 +41,7 @@ const QStringList& itemNames() {
         QStringLiteral("圆"),   QStringLiteral("三角形"), QStringLiteral("正方形"), QStringLiteral("小猫"),
         QStringLiteral("小狗"), QStringLiteral("小兔"),   QStringLiteral("小鸡"),   QStringLiteral("小熊"),
         QStringLiteral("小猪"), QStringLiteral("熊猫"),   QStringLiteral("小猴"),   QStringLiteral("长方体"),
-        QStringLiteral("正方体"), QStringLiteral("圆柱"), QStringLiteral("球"),
+        QStringLiteral("正方体"), QStringLiteral("圆柱"), QStringLiteral("球"),     QStringLiteral("圆锥"),
         QStringLiteral("纸箱"), QStringLiteral("魔方"),   QStringLiteral("易拉罐"), QStringLiteral("皮球")};
     return names;
 }
