@@ -592,8 +592,9 @@ QImage row(const QStringList& args, QString* error) {
         const QFont f = ArtStyle::font(ArtStyle::Kai, 24, true);
         ArtStyle::outlinedText(p, QRectF(2, 30, margin - 4, 36), Qt::AlignCenter, ends.left(1), f,
                                ArtStyle::accent(0), Qt::white, 0.1);
-        ArtStyle::outlinedText(p, QRectF(img.deviceIndependentSize().width() - margin + 2, 30, margin - 4, 36), Qt::AlignCenter,
-                               ends.mid(1), f, ArtStyle::accent(5), Qt::white, 0.1);
+        ArtStyle::outlinedText(p,
+                               QRectF(img.deviceIndependentSize().width() - margin + 2, 30, margin - 4, 36),
+                               Qt::AlignCenter, ends.mid(1), f, ArtStyle::accent(5), Qt::white, 0.1);
     }
     if (ends == QStringLiteral("前后")) {
         // The way they walk: towards 前.
@@ -947,7 +948,8 @@ QImage render(const QString& spec, QString* error) {
                 QStringLiteral("picture \"%1\": %2\n  form: %3").arg(spec, why, QString::fromUtf8(k.form));
             return {};
         }
-        if (img.deviceIndependentSize().width() > kMaxWidth || img.deviceIndependentSize().height() > kMaxHeight) {
+        if (img.deviceIndependentSize().width() > kMaxWidth ||
+            img.deviceIndependentSize().height() > kMaxHeight) {
             *error = QStringLiteral("picture \"%1\" is %2 × %3 pixels, more than %4 × %5")
                          .arg(spec)
                          .arg(img.deviceIndependentSize().width())

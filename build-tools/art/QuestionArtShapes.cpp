@@ -960,7 +960,9 @@ QImage grid(const QStringList& words, QString* error) {
             p.drawLine(at(QPointF(0, axisAt)) - QPointF(8, 0), at(QPointF(cols, axisAt)) + QPointF(8, 0));
     }
     if (!note.isEmpty())
-        caption(p, QRectF(0, img.deviceIndependentSize().height() - 32, img.deviceIndependentSize().width(), 28), note, 16);
+        caption(p,
+                QRectF(0, img.deviceIndependentSize().height() - 32, img.deviceIndependentSize().width(), 28),
+                note, 16);
     return img;
 }
 

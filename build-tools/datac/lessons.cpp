@@ -70,7 +70,8 @@ int compileLessons(const QStringList& args) {
     for (const LessonScript::Entry& e : std::as_const(term.lessons)) {
         const QString name = LessonCatalogue::lessonFile(edition.code, group, e.number - 1);
         QSaveFile f(outDir + QLatin1Char('/') + name);
-        if (!f.open(QIODevice::WriteOnly) || f.write(LessonScript::write(e.script, args[2])) < 0 || !f.commit()) {
+        if (!f.open(QIODevice::WriteOnly) || f.write(LessonScript::write(e.script, args[2])) < 0 ||
+            !f.commit()) {
             fprintf(stderr, "datac: cannot write %s/%s\n", qPrintable(outDir), qPrintable(name));
             return 1;
         }
@@ -85,8 +86,8 @@ int compileLessons(const QStringList& args) {
     for (const CatalogueEntry& entry : edition.groups[group].entries)
         lessons += !entry.heading();
     const int missing = lessons - int(written.size());
-    printf("%s %s: %lld of %d lessons%s\n", qPrintable(edition.name), qPrintable(edition.groups[group].caption),
-           qlonglong(written.size()), lessons,
+    printf("%s %s: %lld of %d lessons%s\n", qPrintable(edition.name),
+           qPrintable(edition.groups[group].caption), qlonglong(written.size()), lessons,
            missing ? qPrintable(QStringLiteral(", %1 still to write").arg(missing)) : "");
     return 0;
 }

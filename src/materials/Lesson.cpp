@@ -36,13 +36,16 @@ QStringList Step::values(const QString& key) const {
 
 const QStringList& itemNames() {
     static const QStringList names{
-        QStringLiteral("苹果"), QStringLiteral("梨"),     QStringLiteral("星星"),   QStringLiteral("花"),
-        QStringLiteral("小鱼"), QStringLiteral("小球"),   QStringLiteral("气球"),   QStringLiteral("铅笔"),
-        QStringLiteral("圆"),   QStringLiteral("三角形"), QStringLiteral("正方形"), QStringLiteral("小猫"),
-        QStringLiteral("小狗"), QStringLiteral("小兔"),   QStringLiteral("小鸡"),   QStringLiteral("小熊"),
-        QStringLiteral("小猪"), QStringLiteral("熊猫"),   QStringLiteral("小猴"),   QStringLiteral("长方体"),
-        QStringLiteral("正方体"), QStringLiteral("圆柱"), QStringLiteral("球"),     QStringLiteral("圆锥"),
-        QStringLiteral("纸箱"), QStringLiteral("魔方"),   QStringLiteral("易拉罐"), QStringLiteral("皮球")};
+        QStringLiteral("苹果"),   QStringLiteral("梨"),     QStringLiteral("星星"),
+        QStringLiteral("花"),     QStringLiteral("小鱼"),   QStringLiteral("小球"),
+        QStringLiteral("气球"),   QStringLiteral("铅笔"),   QStringLiteral("圆"),
+        QStringLiteral("三角形"), QStringLiteral("正方形"), QStringLiteral("小猫"),
+        QStringLiteral("小狗"),   QStringLiteral("小兔"),   QStringLiteral("小鸡"),
+        QStringLiteral("小熊"),   QStringLiteral("小猪"),   QStringLiteral("熊猫"),
+        QStringLiteral("小猴"),   QStringLiteral("长方体"), QStringLiteral("正方体"),
+        QStringLiteral("圆柱"),   QStringLiteral("球"),     QStringLiteral("圆锥"),
+        QStringLiteral("纸箱"),   QStringLiteral("魔方"),   QStringLiteral("易拉罐"),
+        QStringLiteral("皮球")};
     return names;
 }
 
@@ -56,24 +59,42 @@ struct KindInfo {
 
 const QList<KindInfo>& kinds() {
     static const QList<KindInfo> list{
-        {Kind::Say, "say", true},           {Kind::Key, "key", true},
-        {Kind::Math, "math", true},         {Kind::Steps, "steps", true},
-        {Kind::Table, "table", false},      {Kind::Try, "try", true},
-        {Kind::Wait, "wait", false},        {Kind::Count, "count", false},
-        {Kind::Add, "add", false},          {Kind::Take, "take", false},
-        {Kind::Compare, "compare", false},  {Kind::Share, "share", false},
-        {Kind::Groups, "groups", false},    {Kind::Array, "array", false},
-        {Kind::Lineup, "lineup", false},    {Kind::Sticks, "sticks", false},
-        {Kind::Blocks, "blocks", false},    {Kind::Counter, "counter", false},
-        {Kind::NumLine, "numline", false},  {Kind::Column, "column", false},
-        {Kind::Clock, "clock", false},      {Kind::Ruler, "ruler", false},
-        {Kind::Balance, "balance", true},   {Kind::Shape, "shape", false},
-        {Kind::Solid, "solid", false},      {Kind::Net, "net", false},
-        {Kind::Angle, "angle", false},      {Kind::Grid, "grid", false},
-        {Kind::Coords, "coords", false},    {Kind::Area, "area", false},
-        {Kind::Fraction, "fraction", false}, {Kind::CircleArea, "circlearea", false},
-        {Kind::Segments, "segments", false}, {Kind::BarChart, "barchart", false},
-        {Kind::LineChart, "linechart", false}, {Kind::PieChart, "piechart", false},
+        {Kind::Say, "say", true},
+        {Kind::Key, "key", true},
+        {Kind::Math, "math", true},
+        {Kind::Steps, "steps", true},
+        {Kind::Table, "table", false},
+        {Kind::Try, "try", true},
+        {Kind::Wait, "wait", false},
+        {Kind::Count, "count", false},
+        {Kind::Add, "add", false},
+        {Kind::Take, "take", false},
+        {Kind::Compare, "compare", false},
+        {Kind::Share, "share", false},
+        {Kind::Groups, "groups", false},
+        {Kind::Array, "array", false},
+        {Kind::Lineup, "lineup", false},
+        {Kind::Sticks, "sticks", false},
+        {Kind::Blocks, "blocks", false},
+        {Kind::Counter, "counter", false},
+        {Kind::NumLine, "numline", false},
+        {Kind::Column, "column", false},
+        {Kind::Clock, "clock", false},
+        {Kind::Ruler, "ruler", false},
+        {Kind::Balance, "balance", true},
+        {Kind::Shape, "shape", false},
+        {Kind::Solid, "solid", false},
+        {Kind::Net, "net", false},
+        {Kind::Angle, "angle", false},
+        {Kind::Grid, "grid", false},
+        {Kind::Coords, "coords", false},
+        {Kind::Area, "area", false},
+        {Kind::Fraction, "fraction", false},
+        {Kind::CircleArea, "circlearea", false},
+        {Kind::Segments, "segments", false},
+        {Kind::BarChart, "barchart", false},
+        {Kind::LineChart, "linechart", false},
+        {Kind::PieChart, "piechart", false},
         {Kind::Pic, "pic", true},
     };
     return list;
@@ -96,7 +117,11 @@ struct Reader {
         bool good = false;
         const int v = LessonMath::normalise(text).toInt(&good);
         if (!good || v < lo || v > hi) {
-            fail(QStringLiteral("%1 is a whole number %2 … %3, not \"%4\"").arg(what).arg(lo).arg(hi).arg(text));
+            fail(QStringLiteral("%1 is a whole number %2 … %3, not \"%4\"")
+                     .arg(what)
+                     .arg(lo)
+                     .arg(hi)
+                     .arg(text));
             return lo;
         }
         return v;
@@ -109,14 +134,18 @@ struct Reader {
     }
     bool item(const QString& name) {
         if (!itemNames().contains(name))
-            return fail(QStringLiteral("unknown thing \"%1\"; known: %2").arg(name, itemNames().join(QLatin1Char(' '))));
+            return fail(QStringLiteral("unknown thing \"%1\"; known: %2")
+                            .arg(name, itemNames().join(QLatin1Char(' '))));
         return true;
     }
     bool keys(const QStringList& allowed) {
         for (const auto& p : std::as_const(s.pairs))
             if (!allowed.contains(p.first))
                 return fail(QStringLiteral("unknown option %1=; %2 takes %3")
-                                .arg(p.first, s.name, allowed.isEmpty() ? QStringLiteral("none") : allowed.join(QStringLiteral("= ")) + QLatin1Char('=')));
+                                .arg(p.first, s.name,
+                                     allowed.isEmpty()
+                                         ? QStringLiteral("none")
+                                         : allowed.join(QStringLiteral("= ")) + QLatin1Char('=')));
         return true;
     }
     bool flagsIn(const QStringList& allowed, int positional) {
@@ -152,7 +181,10 @@ bool points(Reader& r, const QString& text, int maxX, int maxY, QList<QPointF>* 
         bool okx = false, oky = false;
         const double x = xy.value(0).toDouble(&okx), y = xy.value(1).toDouble(&oky);
         if (xy.size() != 2 || !okx || !oky || x < 0 || y < 0 || x > maxX || y > maxY)
-            return r.fail(QStringLiteral("point \"%1\" is not x,y inside the %2 × %3 grid").arg(pt).arg(maxX).arg(maxY));
+            return r.fail(QStringLiteral("point \"%1\" is not x,y inside the %2 × %3 grid")
+                              .arg(pt)
+                              .arg(maxX)
+                              .arg(maxY));
         if (out)
             out->append({x, y});
     }
@@ -260,7 +292,8 @@ bool check(Step& s, QString* why) {
         if (!r.keys({}) || !r.wordCount(3, 3, QStringLiteral("add ITEM A B")))
             return false;
         r.item(w[0]);
-        const int a = r.integer(w[1], 1, 10, QStringLiteral("A")), b = r.integer(w[2], 1, 10, QStringLiteral("B"));
+        const int a = r.integer(w[1], 1, 10, QStringLiteral("A")),
+                  b = r.integer(w[2], 1, 10, QStringLiteral("B"));
         s.anim = 280 * (a + b) + 1600;
         s.duration = s.anim + 1600;
         break;
@@ -280,7 +313,8 @@ bool check(Step& s, QString* why) {
             return false;
         r.item(w[0]);
         r.item(w[2]);
-        const int a = r.integer(w[1], 0, 12, QStringLiteral("A")), b = r.integer(w[3], 0, 12, QStringLiteral("B"));
+        const int a = r.integer(w[1], 0, 12, QStringLiteral("A")),
+                  b = r.integer(w[3], 0, 12, QStringLiteral("B"));
         s.anim = 180 * (a + b) + 300 * std::min(a, b) + 900;
         s.duration = s.anim + 1600;
         break;
@@ -350,12 +384,15 @@ bool check(Step& s, QString* why) {
         break;
     }
     case Kind::Counter: {
-        if (!r.keys({}) || !r.wordCount(1, 1, QStringLiteral("counter N (up to 9 digits, or a decimal with up to 3 places)")))
+        if (!r.keys({}) ||
+            !r.wordCount(1, 1,
+                         QStringLiteral("counter N (up to 9 digits, or a decimal with up to 3 places)")))
             return false;
         static const QRegularExpression re(QStringLiteral("^(\\d{1,9})(?:\\.(\\d{1,3}))?$"));
         const auto m = re.match(w[0]);
         if (!m.hasMatch() || m.captured(1).size() + m.captured(2).size() > 9)
-            return r.fail(QStringLiteral("counter wants a number of at most 9 digits, up to 3 after the point"));
+            return r.fail(
+                QStringLiteral("counter wants a number of at most 9 digits, up to 3 after the point"));
         int beads = 0;
         for (const QChar c : w[0])
             if (c.isDigit())
@@ -366,9 +403,11 @@ bool check(Step& s, QString* why) {
     }
     case Kind::NumLine: {
         if (!r.keys({QStringLiteral("step"), QStringLiteral("labels")}) || w.size() < 2)
-            return r.fail(QStringLiteral("numline wants FROM TO [step=S] [labels=all|ends|none|V,V…] [A+B] [A-B] [*V] [?V]"));
+            return r.fail(QStringLiteral(
+                "numline wants FROM TO [step=S] [labels=all|ends|none|V,V…] [A+B] [A-B] [*V] [?V]"));
         const auto from = r.number(w[0], QStringLiteral("FROM")), to = r.number(w[1], QStringLiteral("TO"));
-        const auto step = r.number(s.value(QStringLiteral("step"), QStringLiteral("1")), QStringLiteral("step"));
+        const auto step =
+            r.number(s.value(QStringLiteral("step"), QStringLiteral("1")), QStringLiteral("step"));
         if (!r.ok)
             return false;
         if (!(*from < *to) || step->n <= 0)
@@ -389,8 +428,9 @@ bool check(Step& s, QString* why) {
                 continue;
             }
             const auto m = jump.match(t);
-            if (!m.hasMatch() || m.captured(1).startsWith(QLatin1Char('-')))
-                return r.fail(QStringLiteral("\"%1\" is neither a jump A+B / A-B nor a point *V / ?V").arg(t));
+            if (!m.hasMatch())
+                return r.fail(
+                    QStringLiteral("\"%1\" is neither a jump A+B / A-B nor a point *V / ?V").arg(t));
             const auto a = r.number(m.captured(1), QStringLiteral("a jump's start"));
             const auto b = r.number(m.captured(3), QStringLiteral("a jump's length"));
             if (!r.ok)
@@ -402,7 +442,8 @@ bool check(Step& s, QString* why) {
             ++jumps;
         }
         const QString labels = s.value(QStringLiteral("labels"), QStringLiteral("all"));
-        if (labels != QStringLiteral("all") && labels != QStringLiteral("ends") && labels != QStringLiteral("none"))
+        if (labels != QStringLiteral("all") && labels != QStringLiteral("ends") &&
+            labels != QStringLiteral("none"))
             for (const QString& v : labels.split(QLatin1Char(',')))
                 if (const auto x = r.number(v, QStringLiteral("a label")); x && !onLine(*x))
                     return r.fail(QStringLiteral("label %1 is off the line").arg(v));
@@ -411,9 +452,12 @@ bool check(Step& s, QString* why) {
         break;
     }
     case Kind::Column: {
-        if (!r.keys({QStringLiteral("to")}) || !r.wordCount(3, 3, QStringLiteral("column A ＋|－|×|÷ B [to=N]")))
+        if (!r.keys({QStringLiteral("to")}) ||
+            !r.wordCount(3, 3, QStringLiteral("column A ＋|－|×|÷ B [to=N]")))
             return false;
-        const int places = s.has(QStringLiteral("to")) ? r.integer(s.value(QStringLiteral("to")), 1, 4, QStringLiteral("to")) : 0;
+        const int places = s.has(QStringLiteral("to"))
+                               ? r.integer(s.value(QStringLiteral("to")), 1, 4, QStringLiteral("to"))
+                               : 0;
         if (!r.ok)
             return false;
         QString because;
@@ -437,18 +481,24 @@ bool check(Step& s, QString* why) {
     }
     case Kind::Ruler: {
         if (!r.keys({QStringLiteral("object"), QStringLiteral("from"), QStringLiteral("label")}) ||
-            !r.wordCount(1, 1, QStringLiteral("ruler LENGTH [from=A] [object=铅笔|线段|小棒|纸条|橡皮|钉子] [label=TEXT] (cm)")))
+            !r.wordCount(
+                1, 1,
+                QStringLiteral(
+                    "ruler LENGTH [from=A] [object=铅笔|线段|小棒|纸条|橡皮|钉子] [label=TEXT] (cm)")))
             return false;
         const auto len = r.number(w[0], QStringLiteral("LENGTH"));
-        const auto from = r.number(s.value(QStringLiteral("from"), QStringLiteral("0")), QStringLiteral("from"));
+        const auto from =
+            r.number(s.value(QStringLiteral("from"), QStringLiteral("0")), QStringLiteral("from"));
         if (!r.ok)
             return false;
         const Rat tenth = Rat::make(1, 10);
         if (!((*len / tenth).isInteger() && (*from / tenth).isInteger()) || len->n <= 0 || from->n < 0 ||
             Rat::make(15, 1) < *len + *from)
-            return r.fail(QStringLiteral("ruler: the object lies within 0 … 15 cm, in tenths of a centimetre"));
-        static const QStringList objects{QStringLiteral("铅笔"), QStringLiteral("线段"), QStringLiteral("小棒"),
-                                         QStringLiteral("纸条"), QStringLiteral("橡皮"), QStringLiteral("钉子")};
+            return r.fail(
+                QStringLiteral("ruler: the object lies within 0 … 15 cm, in tenths of a centimetre"));
+        static const QStringList objects{QStringLiteral("铅笔"), QStringLiteral("线段"),
+                                         QStringLiteral("小棒"), QStringLiteral("纸条"),
+                                         QStringLiteral("橡皮"), QStringLiteral("钉子")};
         if (!objects.contains(s.value(QStringLiteral("object"), QStringLiteral("线段"))))
             return r.fail(QStringLiteral("ruler: object is one of %1").arg(objects.join(QLatin1Char(' '))));
         s.anim = 2400;
@@ -476,12 +526,23 @@ bool check(Step& s, QString* why) {
         if (w.isEmpty() || !shapes.contains(w[0]))
             return r.fail(QStringLiteral("shape wants one of %1").arg(shapes.join(QLatin1Char(' '))));
         if (!r.keys({QStringLiteral("w"), QStringLiteral("h"), QStringLiteral("a"), QStringLiteral("base"),
-                     QStringLiteral("height"), QStringLiteral("top"), QStringLiteral("r"), QStringLiteral("d"),
-                     QStringLiteral("unit"), QStringLiteral("names"), QStringLiteral("label")}) ||
+                     QStringLiteral("height"), QStringLiteral("top"), QStringLiteral("r"),
+                     QStringLiteral("d"), QStringLiteral("unit"), QStringLiteral("names"),
+                     QStringLiteral("label"), QStringLiteral("angles")}) ||
             !r.flagsIn({QStringLiteral("trace"), QStringLiteral("fill"), QStringLiteral("dash"),
                         QStringLiteral("angles"), QStringLiteral("noname")},
                        1))
             return false;
+        if (!s.value(QStringLiteral("angles")).isEmpty()) {
+            // A triangle given by the two angles at its base.
+            const QStringList ab = s.value(QStringLiteral("angles")).split(QLatin1Char(','));
+            bool okA = false, okB = false;
+            const double a = ab.value(0).toDouble(&okA), b = ab.value(1).toDouble(&okB);
+            if (!w[0].contains(QStringLiteral("三角形")) || ab.size() != 2 || !okA || !okB || a <= 0 ||
+                b <= 0 || a + b >= 180)
+                return r.fail(QStringLiteral(
+                    "angles=A,B gives a triangle's two base angles, adding up to less than 180"));
+        }
         for (const char* k : {"w", "h", "a", "base", "height", "top", "r", "d"})
             if (s.has(QString::fromLatin1(k))) {
                 QString v = s.value(QString::fromLatin1(k));
@@ -490,9 +551,12 @@ bool check(Step& s, QString* why) {
                 if (const auto x = r.number(v, QString::fromLatin1(k)); x && x->n <= 0)
                     return r.fail(QStringLiteral("%1= is above 0").arg(QString::fromLatin1(k)));
             }
-        const int edges = w[0] == QStringLiteral("圆") ? 1 : w[0].contains(QStringLiteral("三角")) ? 3
-                          : w[0].contains(QStringLiteral("线")) ? 1 : w[0] == QStringLiteral("五边形") ? 5
-                          : w[0] == QStringLiteral("六边形") ? 6 : 4;
+        const int edges = w[0] == QStringLiteral("圆")            ? 1
+                          : w[0].contains(QStringLiteral("三角")) ? 3
+                          : w[0].contains(QStringLiteral("线"))   ? 1
+                          : w[0] == QStringLiteral("五边形")      ? 5
+                          : w[0] == QStringLiteral("六边形")      ? 6
+                                                                  : 4;
         s.anim = 550 * edges + 700 + (s.has(QStringLiteral("trace")) ? 2600 : 0) +
                  (s.has(QStringLiteral("fill")) ? 900 : 0) + (s.has(QStringLiteral("dash")) ? 700 : 0);
         s.duration = s.anim + 1800;
@@ -500,9 +564,10 @@ bool check(Step& s, QString* why) {
     }
     case Kind::Solid:
     case Kind::Net: {
-        static const QStringList solids{QStringLiteral("长方体"), QStringLiteral("正方体"), QStringLiteral("圆柱"),
-                                        QStringLiteral("圆锥"), QStringLiteral("球")};
-        static const QStringList nets{QStringLiteral("长方体"), QStringLiteral("正方体"), QStringLiteral("圆柱")};
+        static const QStringList solids{QStringLiteral("长方体"), QStringLiteral("正方体"),
+                                        QStringLiteral("圆柱"), QStringLiteral("圆锥"), QStringLiteral("球")};
+        static const QStringList nets{QStringLiteral("长方体"), QStringLiteral("正方体"),
+                                      QStringLiteral("圆柱")};
         const QStringList& allowed = s.kind == Kind::Solid ? solids : nets;
         if (w.isEmpty() || !allowed.contains(w[0]))
             return r.fail(QStringLiteral("%1 wants one of %2").arg(s.name, allowed.join(QLatin1Char(' '))));
@@ -512,26 +577,32 @@ bool check(Step& s, QString* why) {
             return false;
         for (const char* k : {"l", "w", "h", "a", "r", "d"})
             if (s.has(QString::fromLatin1(k)))
-                if (const auto x = r.number(s.value(QString::fromLatin1(k)), QString::fromLatin1(k)); x && x->n <= 0)
+                if (const auto x = r.number(s.value(QString::fromLatin1(k)), QString::fromLatin1(k));
+                    x && x->n <= 0)
                     return r.fail(QStringLiteral("%1= is above 0").arg(QString::fromLatin1(k)));
         s.anim = s.kind == Kind::Solid ? 2600 : 4200;
         s.duration = s.anim + 1800;
         break;
     }
     case Kind::Angle: {
-        if (!r.keys({QStringLiteral("name")}) || w.isEmpty() || !r.flagsIn({QStringLiteral("protractor"), QStringLiteral("kind")}, 1))
+        if (!r.keys({QStringLiteral("name")}) || w.isEmpty() ||
+            !r.flagsIn({QStringLiteral("protractor"), QStringLiteral("kind")}, 1))
             return r.fail(QStringLiteral("angle wants DEG [protractor] [kind] [name=TEXT]"));
         const int deg = r.integer(w[0], 1, 360, QStringLiteral("DEG"));
         if (s.has(QStringLiteral("protractor")) && deg > 180)
             return r.fail(QStringLiteral("a protractor measures at most 180°"));
-        s.anim = 1800 + (s.has(QStringLiteral("protractor")) ? 1800 : 0) + (s.has(QStringLiteral("kind")) ? 600 : 0);
+        s.anim = 1800 + (s.has(QStringLiteral("protractor")) ? 1800 : 0) +
+                 (s.has(QStringLiteral("kind")) ? 600 : 0);
         s.duration = s.anim + 1800;
         break;
     }
     case Kind::Grid: {
-        if (!r.keys({QStringLiteral("shape"), QStringLiteral("move"), QStringLiteral("turn"), QStringLiteral("mirror"),
-                     QStringLiteral("cells")}) ||
-            !r.wordCount(1, 1, QStringLiteral("grid CxR [shape=x,y;x,y;…] [move=DX,DY | turn=X,Y,DEG | mirror=vX|hY] [cells=x,y;…]")))
+        if (!r.keys({QStringLiteral("shape"), QStringLiteral("move"), QStringLiteral("turn"),
+                     QStringLiteral("mirror"), QStringLiteral("cells")}) ||
+            !r.wordCount(
+                1, 1,
+                QStringLiteral(
+                    "grid CxR [shape=x,y;x,y;…] [move=DX,DY | turn=X,Y,DEG | mirror=vX|hY] [cells=x,y;…]")))
             return false;
         int c = 0, rows = 0;
         if (!size(r, w[0], 20, 12, &c, &rows))
@@ -542,9 +613,11 @@ bool check(Step& s, QString* why) {
         if (s.has(QStringLiteral("shape")) && shape.size() < 2)
             return r.fail(QStringLiteral("grid: a shape has at least 2 points"));
         QList<QPointF> cells;
-        if (s.has(QStringLiteral("cells")) && !points(r, s.value(QStringLiteral("cells")), c - 1, rows - 1, &cells))
+        if (s.has(QStringLiteral("cells")) &&
+            !points(r, s.value(QStringLiteral("cells")), c - 1, rows - 1, &cells))
             return false;
-        const int moves = int(s.has(QStringLiteral("move"))) + int(s.has(QStringLiteral("turn"))) + int(s.has(QStringLiteral("mirror")));
+        const int moves = int(s.has(QStringLiteral("move"))) + int(s.has(QStringLiteral("turn"))) +
+                          int(s.has(QStringLiteral("mirror")));
         if (moves > 1 || (moves && shape.isEmpty()))
             return r.fail(QStringLiteral("grid: one of move=, turn=, mirror=, and only with a shape"));
         auto inside = [&](const QList<QPointF>& pts) {
@@ -569,7 +642,8 @@ bool check(Step& s, QString* why) {
             const double x = t.value(0).toDouble(&a), y = t.value(1).toDouble(&b);
             const int deg = t.value(2).toInt(&d);
             if (t.size() != 3 || !a || !b || !d || (deg % 90) || deg == 0 || std::abs(deg) > 270)
-                return r.fail(QStringLiteral("turn=X,Y,DEG about the point X,Y; DEG ±90, ±180, ±270 (+ is anticlockwise)"));
+                return r.fail(QStringLiteral(
+                    "turn=X,Y,DEG about the point X,Y; DEG ±90, ±180, ±270 (+ is anticlockwise)"));
             const double rad = deg * std::numbers::pi / 180;
             for (QPointF& p : moved) {
                 const QPointF v = p - QPointF(x, y);
@@ -581,13 +655,16 @@ bool check(Step& s, QString* why) {
             bool a = false;
             const double at = m.mid(1).toDouble(&a);
             if (!a || (m.front() != QLatin1Char('v') && m.front() != QLatin1Char('h')))
-                return r.fail(QStringLiteral("mirror=vX (an upright axis at x = X) or hY (a level one at y = Y)"));
+                return r.fail(
+                    QStringLiteral("mirror=vX (an upright axis at x = X) or hY (a level one at y = Y)"));
             for (QPointF& p : moved)
-                p = m.front() == QLatin1Char('v') ? QPointF(2 * at - p.x(), p.y()) : QPointF(p.x(), 2 * at - p.y());
+                p = m.front() == QLatin1Char('v') ? QPointF(2 * at - p.x(), p.y())
+                                                  : QPointF(p.x(), 2 * at - p.y());
         }
         if (moves && !inside(moved))
             return r.fail(QStringLiteral("grid: the moved shape leaves the grid"));
-        s.anim = (shape.isEmpty() ? 0 : 300 * int(shape.size()) + 300) + (moves ? 2600 : 0) + 260 * int(cells.size());
+        s.anim = (shape.isEmpty() ? 0 : 300 * int(shape.size()) + 300) + (moves ? 2600 : 0) +
+                 260 * int(cells.size());
         s.duration = s.anim + 1800;
         break;
     }
@@ -604,16 +681,21 @@ bool check(Step& s, QString* why) {
             bool a = false, b = false;
             const int x = xy.value(0).toInt(&a), y = xy.value(1).toInt(&b);
             if (xy.size() != 2 || !a || !b || x < 0 || y < 0 || x > c || y > rows)
-                return r.fail(QStringLiteral("point %1=%2 is not a whole x,y inside 0 … %3, 0 … %4").arg(p.first, p.second).arg(c).arg(rows));
+                return r.fail(QStringLiteral("point %1=%2 is not a whole x,y inside 0 … %3, 0 … %4")
+                                  .arg(p.first, p.second)
+                                  .arg(c)
+                                  .arg(rows));
         }
         s.anim = 700 + 900 * int(s.pairs.size());
         s.duration = s.anim + 1800;
         break;
     }
     case Kind::Area: {
-        if (!r.keys({QStringLiteral("unit")}) || !r.wordCount(2, 2, QStringLiteral("area W H [unit=U] (W ≤ 12, H ≤ 8)")))
+        if (!r.keys({QStringLiteral("unit")}) ||
+            !r.wordCount(2, 2, QStringLiteral("area W H [unit=U] (W ≤ 12, H ≤ 8)")))
             return false;
-        const int a = r.integer(w[0], 1, 12, QStringLiteral("W")), b = r.integer(w[1], 1, 8, QStringLiteral("H"));
+        const int a = r.integer(w[0], 1, 12, QStringLiteral("W")),
+                  b = r.integer(w[1], 1, 8, QStringLiteral("H"));
         s.anim = 500 + std::min(7000, 130 * a * b);
         s.duration = s.anim + 1800;
         break;
@@ -621,7 +703,8 @@ bool check(Step& s, QString* why) {
     case Kind::Fraction: {
         if (!r.keys({}) || w.size() < 2 || w.size() > 5)
             return r.fail(QStringLiteral("fraction wants circle|bar|square K/N [K/N …] (1 … 4 fractions)"));
-        if (w[0] != QStringLiteral("circle") && w[0] != QStringLiteral("bar") && w[0] != QStringLiteral("square"))
+        if (w[0] != QStringLiteral("circle") && w[0] != QStringLiteral("bar") &&
+            w[0] != QStringLiteral("square"))
             return r.fail(QStringLiteral("fraction draws a circle, bar or square, not \"%1\"").arg(w[0]));
         int parts = 0;
         static const QRegularExpression kn(QStringLiteral("^(\\d+)/(\\d+)$"));
@@ -632,9 +715,13 @@ bool check(Step& s, QString* why) {
                 return r.fail(QStringLiteral("\"%1\" is not a fraction K/N").arg(w[i]));
             const int k = m.captured(1).toInt(), n = m.captured(2).toInt();
             if (n < 1 || n > maxN || k > 3 * n)
-                return r.fail(QStringLiteral("fraction %1: N is 1 … %2 and K at most three wholes").arg(w[i]).arg(maxN));
-            if (w[0] == QStringLiteral("square") && n != 100 && n != 10 && n != 4 && n != 9 && n != 16 && n != 25 && n != 36 && n != 64)
-                return r.fail(QStringLiteral("a square is cut into a grid: N is 4, 9, 10, 16, 25, 36, 64 or 100"));
+                return r.fail(QStringLiteral("fraction %1: N is 1 … %2 and K at most three wholes")
+                                  .arg(w[i])
+                                  .arg(maxN));
+            if (w[0] == QStringLiteral("square") && n != 100 && n != 10 && n != 4 && n != 9 && n != 16 &&
+                n != 25 && n != 36 && n != 64)
+                return r.fail(
+                    QStringLiteral("a square is cut into a grid: N is 4, 9, 10, 16, 25, 36, 64 or 100"));
             parts += std::min(k, 40);
         }
         s.anim = 600 * int(w.size() - 1) + 260 * parts;
@@ -656,8 +743,8 @@ bool check(Step& s, QString* why) {
     case Kind::BarChart:
     case Kind::LineChart: {
         const bool bar = s.kind == Kind::BarChart;
-        if (!r.keys({QStringLiteral("cats"), QStringLiteral("data"), QStringLiteral("step"), QStringLiteral("unit"),
-                     QStringLiteral("title")}) ||
+        if (!r.keys({QStringLiteral("cats"), QStringLiteral("data"), QStringLiteral("step"),
+                     QStringLiteral("unit"), QStringLiteral("title")}) ||
             !r.flagsIn({QStringLiteral("horizontal")}, 0))
             return false;
         if (!bar && s.has(QStringLiteral("horizontal")))
@@ -666,7 +753,8 @@ bool check(Step& s, QString* why) {
         const QStringList data = s.values(QStringLiteral("data"));
         const int minCats = bar ? 1 : 2, maxCats = bar ? 8 : 12;
         if (cats.size() < minCats || cats.size() > maxCats)
-            return r.fail(QStringLiteral("%1: cats= has %2 … %3 names").arg(s.name).arg(minCats).arg(maxCats));
+            return r.fail(
+                QStringLiteral("%1: cats= has %2 … %3 names").arg(s.name).arg(minCats).arg(maxCats));
         if (data.isEmpty() || data.size() > 2)
             return r.fail(QStringLiteral("%1: one or two data= series").arg(s.name));
         for (QString d : data) {
@@ -683,7 +771,8 @@ bool check(Step& s, QString* why) {
             }
         }
         if (s.has(QStringLiteral("step")))
-            if (const auto x = r.number(s.value(QStringLiteral("step")), QStringLiteral("step")); x && x->n <= 0)
+            if (const auto x = r.number(s.value(QStringLiteral("step")), QStringLiteral("step"));
+                x && x->n <= 0)
                 return r.fail(QStringLiteral("step= is above 0"));
         s.anim = 800 + (bar ? 650 : 480) * int(cats.size() * data.size());
         s.duration = s.anim + 2000;
@@ -708,7 +797,8 @@ bool check(Step& s, QString* why) {
             total = total + *x;
         }
         if (!(total == Rat::make(100, 1)))
-            return r.fail(QStringLiteral("piechart: the parts add up to %1, not 100").arg(LessonMath::format(total)));
+            return r.fail(
+                QStringLiteral("piechart: the parts add up to %1, not 100").arg(LessonMath::format(total)));
         s.anim = 700 * int(w.size()) + 500;
         s.duration = s.anim + 2000;
         break;
@@ -759,7 +849,8 @@ std::optional<Step> parseStep(const QString& raw, QString* why) {
         if (s.name == QLatin1String(k.name))
             info = &k;
     if (!info) {
-        *why = QStringLiteral("unknown step \"%1\"; steps are: %2").arg(s.name, kindNames().join(QLatin1Char(' ')));
+        *why = QStringLiteral("unknown step \"%1\"; steps are: %2")
+                   .arg(s.name, kindNames().join(QLatin1Char(' ')));
         return std::nullopt;
     }
     s.kind = info->kind;
@@ -777,7 +868,8 @@ std::optional<Step> parseStep(const QString& raw, QString* why) {
     if (s.kind == Kind::Segments) {
         // Bars look like pairs; check their parts here.
         if (!s.words.isEmpty() || s.pairs.isEmpty() || s.pairs.size() > 4) {
-            *why = QStringLiteral("segments wants 1 … 4 bars NAME=PART+PART…[|TOTAL], PART = [~]LENGTH[:LABEL]");
+            *why =
+                QStringLiteral("segments wants 1 … 4 bars NAME=PART+PART…[|TOTAL], PART = [~]LENGTH[:LABEL]");
             return std::nullopt;
         }
         for (const auto& bar : std::as_const(s.pairs)) {
@@ -792,7 +884,8 @@ std::optional<Step> parseStep(const QString& raw, QString* why) {
                     p = p.mid(1);
                 const auto len = LessonMath::parseNumber(p.section(QLatin1Char(':'), 0, 0));
                 if (!len || len->n <= 0) {
-                    *why = QStringLiteral("segments: \"%1\" is not LENGTH[:LABEL] with a length above 0").arg(p);
+                    *why =
+                        QStringLiteral("segments: \"%1\" is not LENGTH[:LABEL] with a length above 0").arg(p);
                     return std::nullopt;
                 }
             }
@@ -811,6 +904,10 @@ std::optional<Step> parseStep(const QString& raw, QString* why) {
 }
 
 // ---------------------------------------------------------------- layout
+
+namespace {
+constexpr double kMaxScale = 1.2;
+} // namespace
 
 QRectF contentArea() {
     return QRectF(24, 68, kStageWidth - 48, 386);
@@ -918,7 +1015,8 @@ QSizeF naturalSize(const Step& s, double wrap, QSizeF picture) {
     case Kind::Array:
         return {48.0 * n(2), 48.0 * n(1)};
     case Kind::Lineup: {
-        const int first = (w.value(0) == QStringLiteral("左右") || w.value(0) == QStringLiteral("前后")) ? 1 : 0;
+        const int first =
+            (w.value(0) == QStringLiteral("左右") || w.value(0) == QStringLiteral("前后")) ? 1 : 0;
         return {74.0 * (w.size() - first) + (first ? 80 : 0), 124};
     }
     case Kind::Sticks: {
@@ -937,10 +1035,11 @@ QSizeF naturalSize(const Step& s, double wrap, QSizeF picture) {
         return {std::min(580.0, wrap), 126};
     case Kind::Column: {
         QString because;
-        const auto work = LessonMath::column(w.value(0), w.value(1), w.value(2), s.value(QStringLiteral("to")).toInt(), &because);
+        const auto work = LessonMath::column(w.value(0), w.value(1), w.value(2),
+                                             s.value(QStringLiteral("to")).toInt(), &because);
         if (!work)
             return {100, 100};
-        return {34.0 * work->cols + (work->division ? 20 : 12), 46.0 * work->rows + 10};
+        return {34.0 * work->cols + (work->division ? 20 : 12), 50.0 * work->rows + 10};
     }
     case Kind::Clock:
         return {200, 232};
@@ -1022,7 +1121,8 @@ Layout layout(const Scene& scene, const QList<QSizeF>& pictureSizes) {
         const bool besidePrev = s.beside && !rows.isEmpty() && !rows.back().steps.isEmpty();
         const bool nextBeside = i + 1 < scene.steps.size() && scene.steps[i + 1].beside;
         const double wrap = (besidePrev || nextBeside) ? area.width() / 2 - 12 : area.width();
-        const QSizeF size = naturalSize(s, wrap, s.kind == Kind::Pic ? pictureSizes.value(picture++) : QSizeF());
+        const QSizeF size =
+            naturalSize(s, wrap, s.kind == Kind::Pic ? pictureSizes.value(picture++) : QSizeF());
         sizes << size;
         wraps << wrap;
         if (!s.visual())
@@ -1045,7 +1145,9 @@ Layout layout(const Scene& scene, const QList<QSizeF>& pictureSizes) {
     out.blocks.resize(scene.steps.size());
     out.natural = sizes;
     out.wraps = wraps;
-    out.scale = std::min({1.0, total > 0 ? area.height() / total : 1.0, widest > 0 ? area.width() / widest : 1.0});
+    // A sparse scene is drawn a little larger; a crowded one shrinks to fit.
+    out.scale = std::min(
+        {kMaxScale, total > 0 ? area.height() / total : 1.0, widest > 0 ? area.width() / widest : 1.0});
     const double k = out.scale;
     // Content sits a little above the middle: the eye starts at the top.
     double y = area.top() + std::max(0.0, (area.height() - total * k) / 3);

@@ -58,18 +58,18 @@ enum class Kind {
 
 struct Step {
     Kind kind = Kind::Say;
-    QString name;  // the word that names the kind in the source
-    QString args;  // the rest of the line, as written (without "@" and "&")
-    QString text;  // say / key / try question / math formula
-    QString answer;         // try
-    QStringList words;      // arguments without "="
+    QString name;                         // the word that names the kind in the source
+    QString args;                         // the rest of the line, as written (without "@" and "&")
+    QString text;                         // say / key / try question / math formula
+    QString answer;                       // try
+    QStringList words;                    // arguments without "="
     QList<QPair<QString, QString>> pairs; // key=value arguments, in order
-    QStringList lines;      // steps: the written lines; table: the rows
-    int anim = 0;           // ms of movement from the step's start
-    int duration = 0;       // ms until the next step starts
-    bool beside = false;    // placed to the right of the step before ("&")
-    bool timed = false;     // the writer gave the time ("@")
-    int line = 0;           // source line
+    QStringList lines;                    // steps: the written lines; table: the rows
+    int anim = 0;                         // ms of movement from the step's start
+    int duration = 0;                     // ms until the next step starts
+    bool beside = false;                  // placed to the right of the step before ("&")
+    bool timed = false;                   // the writer gave the time ("@")
+    int line = 0;                         // source line
 
     bool has(const QString& key) const;
     QString value(const QString& key, const QString& fallback = QString()) const;

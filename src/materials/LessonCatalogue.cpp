@@ -70,7 +70,8 @@ bool LessonCatalogue::addSource(const QString& text, const QString& sourceName, 
             const QStringList w = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (w.size() != 3 || w[0] != QLatin1String("edition") || editionCode(w[1]).isEmpty() ||
                 editionCode(w[1]) != w[2])
-                return fail(n, QStringLiteral("the file begins \"edition 人教版 rj\" (or 苏教版 sj, 北师大版 bsd)"));
+                return fail(
+                    n, QStringLiteral("the file begins \"edition 人教版 rj\" (or 苏教版 sj, 北师大版 bsd)"));
             ed.name = w[1];
             ed.code = w[2];
             groups = groupCaptions(ed.name);
@@ -81,7 +82,8 @@ bool LessonCatalogue::addSource(const QString& text, const QString& sourceName, 
                 return fail(groupLine, QStringLiteral("group without entries"));
             const QString caption = t.mid(6).trimmed();
             if (ed.groups.size() >= groups.size() || caption != groups[ed.groups.size()])
-                return fail(n, QStringLiteral("expected group %1").arg(groups.value(ed.groups.size(), QStringLiteral("(none)"))));
+                return fail(n, QStringLiteral("expected group %1")
+                                   .arg(groups.value(ed.groups.size(), QStringLiteral("(none)"))));
             ed.groups.append({caption, {}});
             groupLine = n;
             continue;
@@ -93,7 +95,9 @@ bool LessonCatalogue::addSource(const QString& text, const QString& sourceName, 
             return fail(n, QStringLiteral("entry before the first group"));
         CatalogueGroup& g = ed.groups.back();
         if (m.captured(1).toInt() != g.entries.size() + 1)
-            return fail(n, QStringLiteral("entry number %1, expected %2").arg(m.captured(1)).arg(g.entries.size() + 1));
+            return fail(
+                n,
+                QStringLiteral("entry number %1, expected %2").arg(m.captured(1)).arg(g.entries.size() + 1));
         CatalogueEntry e;
         e.line = n;
         QString caption = m.captured(2).trimmed();

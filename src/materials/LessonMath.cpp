@@ -205,7 +205,8 @@ private:
         return i < s.size() ? s[i] : QChar();
     }
     static bool isLetter(QChar c) {
-        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
     }
 
     std::optional<Rat> expr() {
@@ -300,7 +301,8 @@ private:
 bool formulaChar(QChar c, bool letters) {
     if (c.isDigit() && c.unicode() < 128)
         return true;
-    if (letters && ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+    if (letters && ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                    (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
         return true;
     return c == QLatin1Char('.') || c == QLatin1Char('%') || c == QLatin1Char('(') || c == QLatin1Char(')') ||
            c == QChar(0xFF1D) || isFormulaOperator(c) || c == QLatin1Char(' ');
@@ -414,7 +416,8 @@ QList<QPair<QString, QString>> runs(const QString& text, bool letters) {
 
 bool hasLetter(const QString& s) {
     for (const QChar c : s)
-        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
             return true;
     return false;
 }
@@ -541,12 +544,14 @@ QStringList wrongTry(const QString& question, const QString& answer) {
             const QString expected = y ? QStringLiteral("%1……%2").arg(x / y).arg(x % y) : QString();
             if (!am.hasMatch() || am.captured(2).isEmpty() ||
                 QStringLiteral("%1……%2").arg(am.captured(1), am.captured(2)) != expected)
-                wrong << QStringLiteral("the answer of %1 should be %2, not %3").arg(formula, expected, answer);
+                wrong
+                    << QStringLiteral("the answer of %1 should be %2, not %3").arg(formula, expected, answer);
             return wrong;
         }
         const auto given = am.hasMatch() ? parseNumber(am.captured(1)) : std::nullopt;
         if (!given || !(*given == *value))
-            wrong << QStringLiteral("the answer of %1 should be %2, not %3").arg(formula, format(*value), answer);
+            wrong << QStringLiteral("the answer of %1 should be %2, not %3")
+                         .arg(formula, format(*value), answer);
         return wrong;
     }
     return wrong;
@@ -636,7 +641,9 @@ void cancelZeros(Builder& b, int row, int lastCol, const QString& digits, int pl
 
 std::optional<ColumnWork> addOrSubtract(const Decimal& a, const Decimal& c, bool add, QString* why) {
     const int places = std::max(a.places, c.places);
-    auto padded = [places](const Decimal& d) { return d.digits + QString(places - d.places, QLatin1Char('0')); };
+    auto padded = [places](const Decimal& d) {
+        return d.digits + QString(places - d.places, QLatin1Char('0'));
+    };
     const QString pa = padded(a), pc = padded(c);
     const int width = int(std::max(pa.size(), pc.size())) + 1;
     auto digitAt = [](const QString& s, int fromRight) {
@@ -702,7 +709,8 @@ std::optional<ColumnWork> multiply(const Decimal& a, const Decimal& c, QString* 
     const int places = a.places + c.places;
     Builder b;
     const QString product = QString::number(x * y);
-    const QString shown = product.size() <= places ? product.rightJustified(places + 1, QLatin1Char('0')) : product;
+    const QString shown =
+        product.size() <= places ? product.rightJustified(places + 1, QLatin1Char('0')) : product;
     // The last digits are lined up, points or not.
     QList<int> partialDigits;
     for (int k = 0; k < c.digits.size(); ++k)
@@ -711,7 +719,8 @@ std::optional<ColumnWork> multiply(const Decimal& a, const Decimal& c, QString* 
     const bool several = partialDigits.size() > 1 || (partialDigits.size() == 1 && partialDigits[0] > 0);
     int width = int(std::max({a.digits.size(), c.digits.size(), shown.size()})) + 1;
     for (int k : std::as_const(partialDigits))
-        width = std::max(width, int(QString::number(x * c.digits[c.digits.size() - 1 - k].digitValue()).size()) + k + 1);
+        width = std::max(
+            width, int(QString::number(x * c.digits[c.digits.size() - 1 - k].digitValue()).size()) + k + 1);
     const int last = width;
     b.number(0, last, a.digits, a.places, ColumnWork::Number, b.order++);
     const int signAt = b.order++;
@@ -795,20 +804,24 @@ std::optional<ColumnWork> divide(const Decimal& a, const Decimal& c, int places,
     qint64 cur = 0;
     int firstQuotient = -1;
     QString quotient;
-    int row = 1;            // the row holding the current partial dividend
-    bool rowEmpty = false;  // a difference of 0 is not written while digits follow
+    int row = 1;           // the row holding the current partial dividend
+    bool rowEmpty = false; // a difference of 0 is not written while digits follow
     int j = 0;
     for (; j < digits.size(); ++j) {
         const int col = colOf(j);
         if (firstQuotient >= 0) {
             // Bring the next digit down; a zero added to the dividend shows up now.
-            const int at = b.order++;
-            if (j >= given) {
+            // A zero brought down to an empty row is not written while digits follow.
+            const bool toDividend = j >= given;
+            const bool toRow =
+                row > 1 && !(rowEmpty && digits[j] == QLatin1Char('0') && j + 1 < digits.size());
+            const int at = toDividend || toRow ? b.order++ : -1;
+            if (toDividend) {
                 b.cell(1, col, QStringLiteral("0"), ColumnWork::Number, at);
                 if (j == given && !a.places)
                     b.cell(1, col - 1, QStringLiteral("."), ColumnWork::Number, at);
             }
-            if (row > 1 && !(rowEmpty && digits[j] == QLatin1Char('0') && j + 1 < digits.size())) {
+            if (toRow) {
                 b.cell(row, col, digits.mid(j, 1), ColumnWork::Number, at);
                 rowEmpty = false;
             }
@@ -852,7 +865,8 @@ std::optional<ColumnWork> divide(const Decimal& a, const Decimal& c, int places,
 
 } // namespace
 
-std::optional<ColumnWork> column(const QString& a, const QString& op, const QString& b, int places, QString* why) {
+std::optional<ColumnWork> column(const QString& a, const QString& op, const QString& b, int places,
+                                 QString* why) {
     const QString o = normalise(op);
     const bool times = o == QStringLiteral("×") || o == QStringLiteral("x") || o == QStringLiteral("X");
     const bool div = o == QStringLiteral("÷") || o == QStringLiteral("/");

@@ -80,7 +80,7 @@ struct ColumnWork {
     QList<Rule> rules;
     int rows = 0;
     int cols = 0;
-    int steps = 0;       // writing steps, 0 … steps − 1
+    int steps = 0;         // writing steps, 0 … steps − 1
     bool division = false; // drawn with the division bracket
     int divisorCols = 0;   // division: columns of the divisor left of the bracket
     QString result;        // the answer as written ("83", "3.5", "41……2")

@@ -48,7 +48,10 @@ TermSource parse(const QString& text) {
         if (t.headerLine == 0) {
             const QStringList w = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (word != QLatin1String("lessons") || w.size() != 2) {
-                problem(n, QStringLiteral("the file begins \"lessons <edition> <group>\", e.g. \"lessons 人教版 一年级上\""));
+                problem(
+                    n,
+                    QStringLiteral(
+                        "the file begins \"lessons <edition> <group>\", e.g. \"lessons 人教版 一年级上\""));
                 return t;
             }
             t.edition = w[0];
@@ -110,21 +113,27 @@ void check(TermSource& t, const CatalogueEdition& edition, int group) {
         return problem(t.headerLine, QStringLiteral("no group %1 in the catalogue").arg(group + 1));
     const CatalogueGroup& g = edition.groups[group];
     if (t.edition != edition.name || t.group != g.caption)
-        problem(t.headerLine, QStringLiteral("this file holds \"lessons %1 %2\"").arg(edition.name, g.caption));
+        problem(t.headerLine,
+                QStringLiteral("this file holds \"lessons %1 %2\"").arg(edition.name, g.caption));
     QSet<int> seen;
     for (const Entry& e : std::as_const(t.lessons)) {
         const Script& s = e.script;
         if (e.number < 1 || e.number > g.entries.size()) {
-            problem(s.line, QStringLiteral("%1 %2 has no entry %3").arg(edition.name, g.caption).arg(e.number));
+            problem(s.line,
+                    QStringLiteral("%1 %2 has no entry %3").arg(edition.name, g.caption).arg(e.number));
             continue;
         }
         const CatalogueEntry& entry = g.entries[e.number - 1];
         if (entry.heading()) {
-            problem(s.line, QStringLiteral("entry %1 is the heading %2, which has no lesson").arg(e.number).arg(entry.caption));
+            problem(s.line, QStringLiteral("entry %1 is the heading %2, which has no lesson")
+                                .arg(e.number)
+                                .arg(entry.caption));
             continue;
         }
         if (s.title != entry.caption)
-            problem(s.line, QStringLiteral("entry %1 is \"%2\", not \"%3\"").arg(e.number).arg(entry.caption, s.title));
+            problem(
+                s.line,
+                QStringLiteral("entry %1 is \"%2\", not \"%3\"").arg(e.number).arg(entry.caption, s.title));
         if (seen.contains(e.number))
             problem(s.line, QStringLiteral("entry %1 has a lesson already").arg(e.number));
         seen.insert(e.number);
@@ -153,12 +162,14 @@ void check(TermSource& t, const CatalogueEdition& edition, int group) {
             for (const Step& st : s.scenes.back().steps)
                 tried |= st.kind == Kind::Try && !st.answer.isEmpty();
             if (!tried)
-                problem(s.scenes.back().line, QStringLiteral("the last scene asks a question: try QUESTION | ANSWER"));
+                problem(s.scenes.back().line,
+                        QStringLiteral("the last scene asks a question: try QUESTION | ANSWER"));
         }
         for (const auto& [line, why] : arithmeticFaults(s))
             problem(line, why);
     }
-    std::sort(t.problems.begin(), t.problems.end(), [](const Problem& a, const Problem& b) { return a.line < b.line; });
+    std::sort(t.problems.begin(), t.problems.end(),
+              [](const Problem& a, const Problem& b) { return a.line < b.line; });
 }
 
 QByteArray write(const Script& script, const QString& source) {
@@ -207,7 +218,9 @@ bool read(const QByteArray& bytes, Script* script, QString* why, QString* source
     s.line = int(root.value(QStringLiteral("line")).toInteger());
     for (const QCborValue& sv : root.value(QStringLiteral("scenes")).toArray()) {
         const QCborMap m = sv.toMap();
-        Scene sc{m.value(QStringLiteral("caption")).toString(), {}, int(m.value(QStringLiteral("line")).toInteger())};
+        Scene sc{m.value(QStringLiteral("caption")).toString(),
+                 {},
+                 int(m.value(QStringLiteral("line")).toInteger())};
         const QCborArray steps = m.value(QStringLiteral("steps")).toArray();
         const QCborArray lines = m.value(QStringLiteral("lines")).toArray();
         for (qsizetype i = 0; i < steps.size(); ++i) {
