@@ -96,6 +96,9 @@ const QList<KindInfo>& kinds() {
         {Kind::LineChart, "linechart", false},
         {Kind::PieChart, "piechart", false},
         {Kind::Pic, "pic", true},
+        {Kind::Split, "split", false},
+        {Kind::MakeTen, "maketen", false},
+        {Kind::Write, "write", true},
     };
     return list;
 }
@@ -243,10 +246,12 @@ bool check(Step& s, QString* why) {
         if (w.isEmpty() || w.size() > 8)
             return r.fail(QStringLiteral("table wants 1 … 8 rows of cells A|B|C, separated by spaces"));
         for (const QString& row : w)
-            if (row.split(QLatin1Char('|')).size() > 8)
-                return r.fail(QStringLiteral("a table row has at most 8 cells"));
-        if (!r.keys({}))
+            if (row.split(QLatin1Char('|')).size() > 10)
+                return r.fail(QStringLiteral("a table row has at most 10 cells"));
+        if (!r.keys({QStringLiteral("head")}))
             return false;
+        if (s.has(QStringLiteral("head")) && s.value(QStringLiteral("head")) != QStringLiteral("none"))
+            return r.fail(QStringLiteral("table: head=none draws the first row like the others"));
         s.anim = 600 * int(w.size());
         s.duration = s.anim + 2200;
         break;
@@ -289,8 +294,8 @@ bool check(Step& s, QString* why) {
         break;
     }
     case Kind::Add: {
-        if (!r.keys({}) || !r.wordCount(3, 3, QStringLiteral("add ITEM A B")))
-            return false;
+        if (!r.keys({}) || !r.flagsIn({QStringLiteral("ask")}, 3) || s.words.size() < 3)
+            return r.fail(QStringLiteral("add wants ITEM A B [ask]"));
         r.item(w[0]);
         const int a = r.integer(w[1], 1, 10, QStringLiteral("A")),
                   b = r.integer(w[2], 1, 10, QStringLiteral("B"));
@@ -299,8 +304,8 @@ bool check(Step& s, QString* why) {
         break;
     }
     case Kind::Take: {
-        if (!r.keys({}) || !r.wordCount(3, 3, QStringLiteral("take ITEM A B (B of the A go away)")))
-            return false;
+        if (!r.keys({}) || !r.flagsIn({QStringLiteral("ask")}, 3) || s.words.size() < 3)
+            return r.fail(QStringLiteral("take wants ITEM A B [ask] (B of the A go away)"));
         r.item(w[0]);
         const int a = r.integer(w[1], 1, 20, QStringLiteral("A"));
         const int b = r.integer(w[2], 1, a, QStringLiteral("B"));
@@ -803,6 +808,49 @@ bool check(Step& s, QString* why) {
         s.duration = s.anim + 2000;
         break;
     }
+    case Kind::Split: {
+        if (!r.keys({}) || !r.flagsIn({QStringLiteral("join")}, 3) || w.size() < 3)
+            return r.fail(
+                QStringLiteral("split wants N A B [join] (N splits into A and B; one of them may be ?)"));
+        auto value = [&](const QString& t) {
+            return t == QStringLiteral("?") ? -1 : r.integer(t, 0, 1000, t);
+        };
+        const int n = value(w[0]), a = value(w[1]), b = value(w[2]);
+        if (!r.ok)
+            return false;
+        if (int(n < 0) + int(a < 0) + int(b < 0) > 1)
+            return r.fail(QStringLiteral("split: at most one number is ?"));
+        if (n >= 0 && a >= 0 && b >= 0 && n != a + b)
+            return r.fail(
+                QStringLiteral("split: %1 is not %2 and %3 (%2＋%3＝%4)").arg(n).arg(a).arg(b).arg(a + b));
+        if ((a < 0 && b > n) || (b < 0 && a > n))
+            return r.fail(QStringLiteral("split: a part is larger than the whole"));
+        s.anim = 2200;
+        s.duration = s.anim + 1800;
+        break;
+    }
+    case Kind::MakeTen: {
+        if (!r.keys({QStringLiteral("method")}) ||
+            !r.wordCount(3, 3, QStringLiteral("maketen A ＋|－ B [method=first|second|破十|平十]")))
+            return false;
+        const int a = r.integer(w[0], 1, 18, QStringLiteral("A")),
+                  b = r.integer(w[2], 1, 9, QStringLiteral("B"));
+        if (!r.ok)
+            return false;
+        QString because;
+        if (!LessonMath::tenWay(a, w[1], b, s.value(QStringLiteral("method")), &because))
+            return r.fail(QStringLiteral("maketen %1 %2 %3: %4").arg(w[0], w[1], w[2], because));
+        s.anim = 8200;
+        s.duration = s.anim + 2200;
+        break;
+    }
+    case Kind::Write: {
+        if (s.text.isEmpty() || s.text.size() > 6 || s.text.contains(QLatin1Char(' ')))
+            return r.fail(QStringLiteral("write wants 1 … 6 characters without spaces"));
+        s.anim = 1300 * int(s.text.size());
+        s.duration = s.anim + 1500;
+        break;
+    }
     case Kind::Pic: {
         if (s.text.isEmpty())
             return r.fail(QStringLiteral("pic wants a picture spec as in a question bank's 图："));
@@ -996,7 +1044,7 @@ QSizeF naturalSize(const Step& s, double wrap, QSizeF picture) {
     }
     case Kind::Take: {
         const int k = n(1);
-        return {50.0 * std::min(k, 10), 52.0 * ((k + 9) / 10) + 34};
+        return {std::max(50.0 * std::min(k, 10), 220.0), 52.0 * ((k + 9) / 10) + 34};
     }
     case Kind::Compare:
         return {48.0 * std::max({n(1), n(3), 1}) + 70, 128};
@@ -1021,7 +1069,9 @@ QSizeF naturalSize(const Step& s, double wrap, QSizeF picture) {
     }
     case Kind::Sticks: {
         const int k = n(0);
-        return {std::max(60.0, 38.0 * (k / 10) + 16.0 * (k % 10) + 20), 122};
+        const double tens = k / 10 ? std::max(64.0, 38.0 * (k / 10)) : 0,
+                     ones = k % 10 ? std::max(64.0, 16.0 * (k % 10)) : 0;
+        return QSizeF(tens + ones + (tens && ones ? 12 : 0) + 20, 122) * 1.4; // drawn large
     }
     case Kind::Blocks: {
         const int k = n(0);
@@ -1101,6 +1151,12 @@ QSizeF naturalSize(const Step& s, double wrap, QSizeF picture) {
         return {460, 260};
     case Kind::Pic:
         return picture.isValid() && !picture.isEmpty() ? picture : QSizeF(420, 220);
+    case Kind::Split:
+        return {220, 164};
+    case Kind::MakeTen:
+        return {440, 236};
+    case Kind::Write:
+        return {98.0 * s.text.size(), 104};
     }
     return {};
 }

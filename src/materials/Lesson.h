@@ -54,6 +54,9 @@ enum class Kind {
     LineChart,
     PieChart,
     Pic,
+    Split,
+    MakeTen,
+    Write,
 };
 
 struct Step {

@@ -891,4 +891,60 @@ std::optional<ColumnWork> column(const QString& a, const QString& op, const QStr
     return addOrSubtract(*x, *y, plus, why);
 }
 
+std::optional<TenWay> tenWay(int a, const QString& op, int b, const QString& method, QString* why) {
+    const QString o = normalise(op);
+    TenWay w;
+    w.a = a;
+    w.b = b;
+    auto eq = [](int x, const char* sign, int y, int z) {
+        return QStringLiteral("%1%2%3＝%4").arg(x).arg(QString::fromUtf8(sign)).arg(y).arg(z);
+    };
+    if (o == QStringLiteral("＋")) {
+        if (a < 1 || a > 9 || b < 1 || b > 9 || a + b < 11) {
+            *why = QStringLiteral("凑十: two numbers 1 … 9 whose sum is 11 … 18");
+            return std::nullopt;
+        }
+        if (!method.isEmpty() && method != QStringLiteral("first") && method != QStringLiteral("second")) {
+            *why = QStringLiteral("a sum splits its first or second number (split=first|second)");
+            return std::nullopt;
+        }
+        w.plus = true;
+        w.result = a + b;
+        // The smaller number is split to bring the larger up to ten (凑大数).
+        w.split = method == QStringLiteral("first")    ? 0
+                  : method == QStringLiteral("second") ? 1
+                                                       : (b <= a ? 1 : 0);
+        const int keep = w.split ? a : b, part = w.split ? b : a;
+        w.near = 10 - keep;
+        w.far = part - w.near;
+        w.lines = {eq(keep, "＋", w.near, 10), eq(10, "＋", w.far, w.result)};
+        return w;
+    }
+    if (o == QStringLiteral("－")) {
+        if (a < 11 || a > 18 || b < 2 || b > 9 || a - b > 9) {
+            *why = QStringLiteral("破十: a number 11 … 18 less a number 2 … 9, crossing ten");
+            return std::nullopt;
+        }
+        w.plus = false;
+        w.result = a - b;
+        if (method == QStringLiteral("平十")) {
+            w.split = 1;
+            w.near = a - 10;
+            w.far = b - w.near;
+            w.lines = {eq(a, "－", w.near, 10), eq(10, "－", w.far, w.result)};
+        } else if (method.isEmpty() || method == QStringLiteral("破十")) {
+            w.split = 0;
+            w.near = 10;
+            w.far = a - 10;
+            w.lines = {eq(10, "－", b, 10 - b), eq(10 - b, "＋", w.far, w.result)};
+        } else {
+            *why = QStringLiteral("a difference is worked 破十 or 平十");
+            return std::nullopt;
+        }
+        return w;
+    }
+    *why = QStringLiteral("the sign is ＋ or －");
+    return std::nullopt;
+}
+
 } // namespace LessonMath

@@ -92,4 +92,17 @@ struct ColumnWork {
 std::optional<ColumnWork> column(const QString& a, const QString& op, const QString& b, int places,
                                  QString* why);
 
+// 凑十法 and 破十法 (平十法) for a sum or difference across ten: which number
+// is split, into which parts, and the two easy sums that give the answer.
+struct TenWay {
+    bool plus = true;
+    int a = 0, b = 0, result = 0;
+    int split = 1;         // 0: the first number is split, 1: the second
+    int near = 0, far = 0; // the parts: `near` goes with the other number (to or from ten)
+    QStringList lines;     // "9＋1＝10", "10＋3＝13"
+};
+// `method` is "" (凑十 for ＋, 破十 for －), "first"/"second" (which addend
+// to split) or "平十". Nothing, with the reason, for numbers that do not cross ten.
+std::optional<TenWay> tenWay(int a, const QString& op, int b, const QString& method, QString* why);
+
 } // namespace LessonMath

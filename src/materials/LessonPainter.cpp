@@ -347,6 +347,7 @@ struct LessonPainter::Ctx {
     double prog;
     int ms;
     int scene;
+    bool asking; // the scene ends in a 试一试: what is asked stays hidden
     double W() const { return size.width(); }
     double H() const { return size.height(); }
     QColor accent() const { return ::accent(scene); }
@@ -565,7 +566,10 @@ void LessonPainter::paintStep(QPainter& p, const Step& s, const QRectF& block, Q
     p.save();
     p.translate(block.topLeft());
     p.scale(block.width() / natural.width(), block.height() / natural.height());
-    Ctx c{p, s, natural, wrap, prog, ms, scene};
+    const auto& all = m_script.scenes[scene].steps;
+    const bool asking =
+        std::any_of(all.cbegin(), all.cend(), [](const Step& x) { return x.kind == Kind::Try; });
+    Ctx c{p, s, natural, wrap, prog, ms, scene, asking};
     switch (s.kind) {
     case Kind::Say:
         say(c);
@@ -676,6 +680,15 @@ void LessonPainter::paintStep(QPainter& p, const Step& s, const QRectF& block, Q
         break;
     case Kind::Pic:
         picture(c);
+        break;
+    case Kind::Split:
+        split(c);
+        break;
+    case Kind::MakeTen:
+        makeTen(c);
+        break;
+    case Kind::Write:
+        write(c);
         break;
     }
     p.restore();
@@ -802,17 +815,18 @@ void LessonPainter::table(Ctx& c) {
         p.setOpacity(p.opacity() * a);
         const QStringList cells = rows[r].split(QLatin1Char('|'));
         double x = 0;
-        for (int i = 0; i < cols.size(); ++i) {
+        for (int i = 0; i < cells.size(); ++i) {
             const QRectF cell(x, r * rowH, cols[i] * k, rowH);
             p.setPen(QPen(QColor(150, 170, 200), 1.2));
-            p.setBrush(r == 0 ? soft(c.accent(), 55) : QColor(255, 255, 255, 220));
+            const bool head = r == 0 && !c.s.has(QStringLiteral("head"));
+            p.setBrush(head ? soft(c.accent(), 55) : QColor(255, 255, 255, 220));
             p.drawRect(cell);
             const QString t = cells.value(i);
             if (t.contains(QRegularExpression(QStringLiteral("^−?\\d+/\\d+$"))))
-                numberText(p, cell.center(), t, 18, ink(), r == 0);
+                numberText(p, cell.center(), t, 18, ink(), head);
             else
                 text(p, cell, Qt::AlignCenter, shown(t),
-                     font(fittedSize(t, 20, cell.size() - QSizeF(6, 4), r == 0), r == 0), ink());
+                     font(fittedSize(t, 20, cell.size() - QSizeF(6, 4), head), head), ink());
             x += cols[i] * k;
         }
         p.restore();
@@ -969,7 +983,9 @@ void LessonPainter::add(Ctx& c) {
         p.setOpacity(p.opacity() * in);
         brace(p, QPointF(x0 + totalW, rowsH + 32), QPointF(x0, rowsH + 32), 12, orange());
         text(p, QRectF(x0 - 40, rowsH + 44, totalW + 80, 30), Qt::AlignCenter,
-             QStringLiteral("合起来是 %1").arg(a + b), font(22, true), red());
+             QStringLiteral("合起来是 %1")
+                 .arg(c.s.has(QStringLiteral("ask")) ? QStringLiteral("？") : QString::number(a + b)),
+             font(22, true), red());
         p.restore();
     }
     Q_UNUSED(tBrace);
@@ -985,7 +1001,9 @@ void LessonPainter::take(Ctx& c) {
         const double local = (c.ms - k * showEach) / showEach;
         if (local < 0)
             break;
-        QRectF cell((k % 10) * 50 + (k % 10 >= 5 ? 4 : 0) + 2, (k / 10) * 52 + 2, 46, 46);
+        const double rowW = 50.0 * std::min(a, 10) + (a > 5 ? 4 : 0);
+        QRectF cell((c.W() - rowW) / 2 + (k % 10) * 50 + (k % 10 >= 5 ? 4 : 0) + 2, (k / 10) * 52 + 2, 46,
+                    46);
         double opacity = clamp01(local * 2);
         const int gone = k - (a - b); // the last b go away, the first of them first
         if (gone >= 0) {
@@ -1011,7 +1029,10 @@ void LessonPainter::take(Ctx& c) {
         p.save();
         p.setOpacity(p.opacity() * ease((c.ms - tDone) / 500.0));
         text(p, QRectF(0, c.H() - 32, c.W(), 30), Qt::AlignCenter,
-             QStringLiteral("去掉 %1，还剩 %2").arg(b).arg(a - b), font(22, true), red());
+             QStringLiteral("去掉 %1，还剩 %2")
+                 .arg(b)
+                 .arg(c.s.has(QStringLiteral("ask")) ? QStringLiteral("？") : QString::number(a - b)),
+             font(22, true), red());
         p.restore();
     }
 }
@@ -1228,6 +1249,10 @@ void LessonPainter::lineup(Ctx& c) {
 void LessonPainter::sticks(Ctx& c) {
     QPainter& p = c.p;
     const int n = c.n(0), tens = n / 10, ones = n % 10;
+    p.scale(1.4, 1.4); // designed at 1/1.4 of its block
+    // Each group is at least as wide as its words "…个十", "…个一".
+    const double tensW = tens ? std::max(64.0, 38.0 * tens) : 0,
+                 onesW = ones ? std::max(64.0, 16.0 * ones) : 0;
     double t = 0;
     auto stick = [&](double x, double y, double angle) {
         p.save();
@@ -1238,7 +1263,7 @@ void LessonPainter::sticks(Ctx& c) {
         p.drawRoundedRect(QRectF(-2.5, -44, 5, 88), 2, 2);
         p.restore();
     };
-    double x = 10;
+    double x = 10 + (tensW - 38.0 * tens) / 2;
     for (int b = 0; b < tens; ++b, t += 550) {
         const double g = (c.ms - t) / 550.0;
         if (g <= 0)
@@ -1254,9 +1279,10 @@ void LessonPainter::sticks(Ctx& c) {
         x += 38;
     }
     if (tens)
-        text(p, QRectF(10, 102, x - 10, 20), Qt::AlignCenter, QStringLiteral("%1个十").arg(tens),
+        text(p, QRectF(10, 102, tensW, 20), Qt::AlignCenter, QStringLiteral("%1个十").arg(tens),
              font(16, true), blue());
-    const double onesX = x + 8;
+    const double onesLeft = 10 + tensW + (tens ? 12 : 0);
+    const double onesX = onesLeft + (onesW - 16.0 * ones) / 2 + 8;
     for (int s = 0; s < ones; ++s, t += 320) {
         const double g = (c.ms - t) / 320.0;
         if (g <= 0)
@@ -1267,8 +1293,8 @@ void LessonPainter::sticks(Ctx& c) {
         p.restore();
     }
     if (ones)
-        text(p, QRectF(onesX - 12, 102, ones * 16 + 16, 20), Qt::AlignCenter,
-             QStringLiteral("%1个一").arg(ones), font(16, true), green());
+        text(p, QRectF(onesLeft, 102, onesW, 20), Qt::AlignCenter, QStringLiteral("%1个一").arg(ones),
+             font(16, true), green());
 }
 
 void LessonPainter::blocks(Ctx& c) {
@@ -1463,7 +1489,7 @@ void LessonPainter::numLine(Ctx& c) {
             p.drawEllipse(QPointF(x, y), 6 * ease(g), 6 * ease(g));
             if (ask) {
                 // The number stays behind a box until the step ends.
-                if (c.prog < 1) {
+                if (c.prog < 1 || c.asking) {
                     p.setPen(QPen(red(), 2));
                     p.setBrush(Qt::white);
                     p.drawRoundedRect(QRectF(x - 16, y + 12, 32, 28), 5, 5);
@@ -2796,10 +2822,10 @@ void LessonPainter::segments(Ctx& c) {
             if (visible > 0) {
                 p.setPen(QPen(series(i).darker(130), 2, pt.dashed ? Qt::DashLine : Qt::SolidLine));
                 p.setBrush(pt.dashed ? QColor(255, 255, 255, 0) : soft(series(i), 120));
-                p.drawRect(QRectF(x, y - 10, visible, 20));
+                p.drawRect(QRectF(x, y - 12, visible, 24));
                 if (visible >= w - 0.5 && !pt.label.isEmpty()) {
-                    brace(p, QPointF(x + w, y + 16), QPointF(x, y + 16), 8, series(i).darker(140));
-                    text(p, QRectF(x, y + 26, w, 22), Qt::AlignCenter, pt.label, font(15, true),
+                    brace(p, QPointF(x + w, y + 17), QPointF(x, y + 17), 8, series(i).darker(140));
+                    text(p, QRectF(x - 10, y + 27, w + 20, 24), Qt::AlignCenter, pt.label, font(18, true),
                          series(i).darker(150));
                 }
             }
@@ -2807,7 +2833,7 @@ void LessonPainter::segments(Ctx& c) {
         }
         if (g >= 1 && !bars[i].total.isEmpty()) {
             brace(p, QPointF(x0, y - 14), QPointF(x, y - 14), 8, red());
-            text(p, QRectF(x0, y - 46, x - x0, 22), Qt::AlignCenter, bars[i].total, font(16, true), red());
+            text(p, QRectF(x0, y - 50, x - x0, 24), Qt::AlignCenter, bars[i].total, font(18, true), red());
         }
     }
 }
@@ -3081,4 +3107,184 @@ void LessonPainter::picture(Ctx& c) {
     p.drawRoundedRect(r.adjusted(-6, -6, 6, 6), 10, 10);
     p.drawImage(r, img);
     p.restore();
+}
+
+// ---------------------------------------------------------------- first sums
+
+namespace {
+
+// A number in a circle (or a blank box for "?"), popping in.
+void numberBall(QPainter& p, const QPointF& c, double r, const QString& n, const QColor& col, double in) {
+    if (in <= 0)
+        return;
+    p.save();
+    p.translate(c);
+    p.scale(pop(in), pop(in));
+    p.setPen(QPen(col.darker(125), 2.5));
+    p.setBrush(n == QStringLiteral("?") ? QColor(255, 255, 255) : QColor(255, 255, 255, 235));
+    if (n == QStringLiteral("?"))
+        p.drawRoundedRect(QRectF(-r, -r, 2 * r, 2 * r), 8, 8);
+    else
+        p.drawEllipse(QPointF(0, 0), r, r);
+    text(p, QRectF(-r, -r, 2 * r, 2 * r), Qt::AlignCenter, n, font(r * 1.05, true, false),
+         n == QStringLiteral("?") ? red() : col.darker(140));
+    p.restore();
+}
+
+} // namespace
+
+void LessonPainter::split(Ctx& c) {
+    QPainter& p = c.p;
+    const bool join = c.s.has(QStringLiteral("join"));
+    QStringList v{c.s.words.value(0), c.s.words.value(1), c.s.words.value(2)};
+    // The missing number shows at the end.
+    const int n = v[0].toInt(), a = v[1].toInt(), b = v[2].toInt();
+    const bool reveal = !c.asking && c.ms > c.s.anim - 300;
+    if (v[0] == QStringLiteral("?") && reveal)
+        v[0] = QString::number(a + b);
+    if (v[1] == QStringLiteral("?") && reveal)
+        v[1] = QString::number(n - b);
+    if (v[2] == QStringLiteral("?") && reveal)
+        v[2] = QString::number(n - a);
+    const QPointF whole(c.W() / 2, join ? 130 : 32), left(c.W() / 2 - 64, join ? 32 : 130),
+        right(c.W() / 2 + 64, join ? 32 : 130);
+    const QColor col = c.accent();
+    const double first = part(c.prog, 0, 0.25), lines = part(c.prog, 0.25, 0.5),
+                 second = part(c.prog, 0.5, 0.75), third = part(c.prog, 0.75, 0.95);
+    p.setPen(QPen(col.darker(120), 3, Qt::SolidLine, Qt::RoundCap));
+    const QPointF from = join ? left : whole;
+    auto grow = [&](const QPointF& a0, const QPointF& b0, double g) {
+        const QPointF d = b0 - a0;
+        const double len = std::hypot(d.x(), d.y());
+        const QPointF u = d / len;
+        const QPointF s0 = a0 + u * 28, e0 = b0 - u * 28;
+        p.drawLine(s0, s0 + (e0 - s0) * ease(g));
+    };
+    if (join) {
+        grow(left, whole, lines);
+        grow(right, whole, lines);
+        numberBall(p, left, 26, v[1], col, first * 2);
+        numberBall(p, right, 26, v[2], col, first * 2 - 0.5);
+        numberBall(p, whole, 28, v[0], col, second + third);
+    } else {
+        grow(whole, left, lines);
+        grow(whole, right, lines);
+        numberBall(p, whole, 28, v[0], col, first);
+        numberBall(p, left, 26, v[1], col, second);
+        numberBall(p, right, 26, v[2], col, third);
+    }
+    Q_UNUSED(from);
+}
+
+void LessonPainter::makeTen(Ctx& c) {
+    QPainter& p = c.p;
+    QString why;
+    const auto w =
+        LessonMath::tenWay(c.n(0), c.s.words.value(1), c.n(2), c.s.value(QStringLiteral("method")), &why);
+    if (!w)
+        return;
+    const double px = 36;
+    const QFont f = font(px, false, false);
+    const QString sign = w->plus ? QStringLiteral("＋") : QStringLiteral("－");
+    const QString sa = QString::number(w->a), sb = QString::number(w->b);
+    // The formula: positions of its pieces.
+    const double x0 = 96, base = 52;
+    const double wa = advance(sa, f), ws = advance(sign, f) + 8, wb = advance(sb, f),
+                 we = advance(QStringLiteral("＝"), f) + 8;
+    const double xa = x0, xs = xa + wa + 4, xb = xs + ws, xe = xb + wb + 4, xr = xe + we;
+    const double t = c.ms;
+    auto appear = [&](double at) { return clamp01((t - at) / 300.0); };
+    auto word = [&](double x, const QString& s, double alpha, const QColor& col) {
+        if (alpha <= 0)
+            return;
+        p.save();
+        p.setOpacity(p.opacity() * alpha);
+        p.setFont(f);
+        p.setPen(col);
+        p.drawText(QPointF(x, base), s);
+        p.restore();
+    };
+    word(xa, sa, appear(0), ink());
+    word(xs, sign, appear(300), ink());
+    word(xb, sb, appear(600), ink());
+    word(xe, QStringLiteral("＝"), appear(900), ink());
+    // The split under the number that is split.
+    const bool first = w->split == 0;
+    const QPointF top(first ? xa + wa / 2 : xb + wb / 2, base + 8);
+    const double dx = 34;
+    // The part that goes with the other number sits on its side.
+    const bool nearLeft = !first || !w->plus; // 破十: the ten on the left, as the book writes it
+    const QPointF pNear = top + QPointF(nearLeft ? -dx : dx, 62),
+                  pFar = top + QPointF(nearLeft ? dx : -dx, 62);
+    const double lines = ease((t - 1200) / 600.0);
+    p.setPen(QPen(c.accent().darker(120), 2.5, Qt::SolidLine, Qt::RoundCap));
+    if (lines > 0) {
+        p.drawLine(top, top + (pNear - QPointF(0, 20) - top) * lines);
+        p.drawLine(top, top + (pFar - QPointF(0, 20) - top) * lines);
+    }
+    numberBall(p, pNear, 19, QString::number(w->near), c.accent(), (t - 1800) / 400.0);
+    numberBall(p, pFar, 19, QString::number(w->far), c.accent(), (t - 2200) / 400.0);
+    // The loop round what makes (or is taken from) ten.
+    const double loop = ease((t - 2600) / 1000.0);
+    if (loop > 0) {
+        QRectF around;
+        if (w->plus)
+            around =
+                first ? QRectF(pNear.x() - 26, base - 40, (xb + wb) - pNear.x() + 40,
+                               pNear.y() + 26 - (base - 40))
+                      : QRectF(xa - 12, base - 40, pNear.x() + 26 - (xa - 12), pNear.y() + 26 - (base - 40));
+        else if (!first) // 平十: the first number and the part taken first
+            around = QRectF(xa - 12, base - 40, pNear.x() + 26 - (xa - 12), pNear.y() + 26 - (base - 40));
+        else // 破十: the ten split off
+            around = QRectF(pNear.x() - 26, pNear.y() - 26, 52, 52);
+        p.save();
+        p.setOpacity(p.opacity() * loop);
+        p.setPen(QPen(orange(), 2.2, Qt::DashLine));
+        p.setBrush(soft(orange(), 25));
+        p.drawRoundedRect(around, 22, 22);
+        const QString name = w->plus ? QStringLiteral("凑十")
+                             : first ? QStringLiteral("破十")
+                                     : QStringLiteral("平十");
+        const bool right = !w->plus && first;
+        text(p,
+             right ? QRectF(around.right() + 6, around.center().y() - 14, 70, 28)
+                   : QRectF(around.left() - 66, around.center().y() - 14, 60, 28),
+             (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, name, font(18, true),
+             orange().darker(120));
+        p.restore();
+    }
+    // The two easy steps, then the answer.
+    const double lineH = 42;
+    for (int i = 0; i < w->lines.size(); ++i) {
+        const double g = (t - 3800 - i * 1800) / 1400.0;
+        if (g <= 0)
+            break;
+        const QList<Token> tokens = tokenize(w->lines[i]);
+        drawFormula(p, tokens, x0 - 20, 178 + i * lineH, 28, i ? red().darker(110) : blue(),
+                    clamp01(g) * tokens.size() + 0.001, red());
+    }
+    word(xr, QString::number(w->result), appear(7400), red());
+}
+
+void LessonPainter::write(Ctx& c) {
+    QPainter& p = c.p;
+    const QString& s = c.s.text;
+    for (int i = 0; i < s.size(); ++i) {
+        const QRectF box(4 + i * 98, 6, 90, 90);
+        // The practice square: a frame and a dashed cross.
+        p.setPen(QPen(QColor(70, 160, 90), 2));
+        p.setBrush(QColor(255, 255, 255, 220));
+        p.drawRect(box);
+        p.setPen(QPen(QColor(120, 190, 130), 1, Qt::DashLine));
+        p.drawLine(QPointF(box.center().x(), box.top()), QPointF(box.center().x(), box.bottom()));
+        p.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
+        const double g = (c.ms - i * 1300) / 1100.0;
+        if (g <= 0)
+            continue;
+        // The digit appears from its top down, as a pencil would write it.
+        p.save();
+        p.setClipRect(QRectF(box.left(), box.top(), box.width(), box.height() * ease(g)));
+        text(p, box, Qt::AlignCenter, s.mid(i, 1), font(70, false, true), red().darker(105));
+        p.restore();
+    }
 }

@@ -70,6 +70,9 @@ private:
     void lineChart(Ctx& c);
     void pieChart(Ctx& c);
     void picture(Ctx& c);
+    void split(Ctx& c);
+    void makeTen(Ctx& c);
+    void write(Ctx& c);
 
     void drawItem(QPainter& p, const QString& name, const QRectF& r, double opacity = 1);
     const QImage& item(const QString& name);
