@@ -274,4 +274,51 @@ QImage tab(QSize size, const QString& glyph, const QString& caption, const QColo
     return img;
 }
 
+QImage closeTab(State s) {
+    QImage img = canvas(38, 23);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor c(230, 80, 80);
+    if (s == State::Hover)
+        c = c.lighter(112);
+    else if (s == State::Pressed)
+        c = c.darker(115);
+    else if (s == State::Disabled)
+        c = QColor(188, 190, 196);
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.lineTo(38, 0);
+    path.lineTo(38, 13);
+    path.quadTo(38, 22, 29, 22);
+    path.lineTo(9, 22);
+    path.quadTo(0, 22, 0, 13);
+    path.closeSubpath();
+    QLinearGradient g(0, 0, 0, 22);
+    g.setColorAt(0, c.lighter(118));
+    g.setColorAt(1, c);
+    p.setPen(QPen(c.darker(130), 1));
+    p.setBrush(g);
+    p.drawPath(path);
+    p.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap));
+    const qreal dy = s == State::Pressed ? 1 : 0;
+    p.drawLine(QPointF(14, 6 + dy), QPointF(24, 16 + dy));
+    p.drawLine(QPointF(24, 6 + dy), QPointF(14, 16 + dy));
+    return img;
+}
+
+void waveBand(QPainter& p, qreal w, qreal h) {
+    bannerBand(p, QRectF(0, 0, w, h));
+    p.save();
+    p.setPen(Qt::NoPen);
+    QPainterPath wave;
+    wave.moveTo(0, h - 6);
+    for (int x = 0; x <= w; x += 50)
+        wave.quadTo(x + 25, h - 6 + ((x / 50) % 2 ? 8 : -6), x + 50, h - 6);
+    wave.lineTo(w, h + 4);
+    wave.lineTo(0, h + 4);
+    p.setBrush(skyTop());
+    p.drawPath(wave);
+    p.restore();
+}
+
 } // namespace ArtStyle

@@ -46,6 +46,10 @@ QImage pill(QSize size, const QString& caption, const QColor& colour, State stat
 QImage roundIcon(QSize size, const QString& glyph, const QColor& colour, State state);
 // A module tile: a card with a coloured medallion carrying a short glyph, and the caption.
 QImage tile(QSize size, const QString& glyph, const QString& caption, const QColor& colour, State state);
+// The small red close tab that hangs from a window's top edge (38 × 23).
+QImage closeTab(State state);
+// The dark title band with a wavy lower edge into the sky, across a window's top.
+void waveBand(QPainter& p, qreal width, qreal height);
 // A category tab: a wide pill with a medallion glyph and caption.
 QImage tab(QSize size, const QString& glyph, const QString& caption, const QColor& colour, State state);
 

@@ -23,33 +23,6 @@ QColor shaded(const QColor& c, S s) {
     }
 }
 
-// A small close tab hanging from the top edge, with a white cross.
-QImage closeTab(S s) {
-    QImage img = canvas(38, 23);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor c = shaded(QColor(230, 80, 80), s);
-    QPainterPath path;
-    path.moveTo(0, 0);
-    path.lineTo(38, 0);
-    path.lineTo(38, 13);
-    path.quadTo(38, 22, 29, 22);
-    path.lineTo(9, 22);
-    path.quadTo(0, 22, 0, 13);
-    path.closeSubpath();
-    QLinearGradient g(0, 0, 0, 22);
-    g.setColorAt(0, c.lighter(118));
-    g.setColorAt(1, c);
-    p.setPen(QPen(c.darker(130), 1));
-    p.setBrush(g);
-    p.drawPath(path);
-    p.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap));
-    const qreal dy = s == S::Pressed ? 1 : 0;
-    p.drawLine(QPointF(14, 6 + dy), QPointF(24, 16 + dy));
-    p.drawLine(QPointF(24, 6 + dy), QPointF(14, 16 + dy));
-    return img;
-}
-
 // A little calendar page, for the calendar window's title.
 void calendarIcon(QPainter& p, const QRectF& r) {
     p.save();
@@ -172,19 +145,6 @@ void squaredCard(QPainter& p, const QRectF& r, qreal radius) {
     p.restore();
 }
 
-void titleBand(QPainter& p, int w, int h) {
-    bannerBand(p, QRectF(0, 0, w, h));
-    p.setPen(Qt::NoPen);
-    QPainterPath wave;
-    wave.moveTo(0, h - 6);
-    for (int x = 0; x <= w; x += 50)
-        wave.quadTo(x + 25, h - 6 + ((x / 50) % 2 ? 8 : -6), x + 50, h - 6);
-    wave.lineTo(w, h + 4);
-    wave.lineTo(0, h + 4);
-    p.setBrush(skyTop());
-    p.drawPath(wave);
-}
-
 // The arrow of the drop-down lists.
 QImage comboArrow() {
     QImage img = canvas(12, 8);
@@ -205,7 +165,7 @@ bool paintDatecn(const QString& dataDir) {
         QPainter p(&bg);
         p.setRenderHint(QPainter::Antialiasing);
         sky(p, QRectF(0, 0, 650, 450));
-        titleBand(p, 650, 50);
+        waveBand(p, 650, 50);
         calendarIcon(p, QRectF(22, 7, 34, 34));
         outlinedText(p, QRectF(66, 4, 300, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("农历查询"),
                      font(Kai, 28, true), QColor(255, 214, 90), QColor(120, 60, 0), 4);
@@ -229,7 +189,7 @@ bool paintDatecn(const QString& dataDir) {
         lantern(p, QPointF(280, 118));
     }
     s.save(QStringLiteral("img1"), bg);
-    s.button(QStringLiteral("imgclose"), -2, closeTab);
+    s.button(QStringLiteral("imgclose"), -2, [](S st) { return closeTab(st); });
     s.save(QStringLiteral("arrow"), comboArrow());
     return s.ok();
 }
@@ -241,7 +201,7 @@ bool paintMathtool(const QString& dataDir) {
         QPainter p(&bg);
         p.setRenderHint(QPainter::Antialiasing);
         sky(p, QRectF(0, 0, 650, 450));
-        titleBand(p, 650, 56);
+        waveBand(p, 650, 56);
         // A ruler-and-π badge.
         const QRectF badge(20, 8, 40, 40);
         p.setPen(QPen(Qt::white, 2.5));
@@ -300,7 +260,7 @@ bool paintMathtool(const QString& dataDir) {
            bigButton(QStringLiteral("↺"), QStringLiteral("清空"), clear, S::Disabled));
     s.save(QStringLiteral("imgjsoff"),
            bigButton(QStringLiteral("="), QStringLiteral("计算"), compute, S::Disabled));
-    s.button(QStringLiteral("imgexit"), -2, closeTab);
+    s.button(QStringLiteral("imgexit"), -2, [](S st) { return closeTab(st); });
     s.save(QStringLiteral("arrow"), comboArrow());
     return s.ok();
 }

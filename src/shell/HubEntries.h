@@ -8,3 +8,4 @@ void addSettingsModules(TfrmKESCenter& hub);  // shell/SettingsEntries.cpp
 void addTestsModules(TfrmKESCenter& hub);     // tests/TestsEntries.cpp
 void addExercisesModules(TfrmKESCenter& hub); // exercises/ExercisesEntries.cpp
 void addToolsModules(TfrmKESCenter& hub);     // tools/ToolsEntries.cpp
+void addMaterialsModules(TfrmKESCenter& hub); // materials/MaterialsEntries.cpp
