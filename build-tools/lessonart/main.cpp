@@ -81,6 +81,7 @@ int term(const QString& compiled, const QString& out, const QString& code, int g
                 continue;
             }
             script.pictures.insert(spec, QuestionArt::png(img));
+            script.pictureSizes.insert(spec, img.deviceIndependentSize());
         }
         for (const QString& item : LessonScript::itemsUsed(script))
             if (QuestionArt::item(item, 8).isNull()) {

@@ -91,6 +91,7 @@ struct Script {
     QList<Scene> scenes;
     // Pictures drawn at build time for the "pic" steps: spec → PNG.
     QMap<QString, QByteArray> pictures;
+    QMap<QString, QSizeF> pictureSizes; // their size on the stage, known without decoding them
     int line = 0;
 };
 

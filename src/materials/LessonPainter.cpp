@@ -379,6 +379,12 @@ LessonPainter::LessonPainter(const Lesson::Script& script, QString itemFolder)
         for (const Step& s : scene.steps) {
             if (s.kind != Kind::Pic)
                 continue;
+            // The size is stored with the lesson; the picture itself is read when it is needed.
+            const QSizeF stored = script.pictureSizes.value(s.text);
+            if (stored.isValid()) {
+                sizes << stored;
+                continue;
+            }
             const QImage& img = pictureImage(s.text);
             sizes << (img.isNull() ? QSizeF() : img.deviceIndependentSize());
         }
@@ -398,6 +404,15 @@ const QImage& LessonPainter::item(const QString& name) {
     if (it == cache.end())
         it = cache.insert(key, QImage(key + QStringLiteral(".png")));
     return *it;
+}
+
+bool LessonPainter::prefetch() {
+    for (auto it = m_script.pictures.cbegin(); it != m_script.pictures.cend(); ++it)
+        if (!m_pictures.contains(it.key())) {
+            pictureImage(it.key());
+            return true;
+        }
+    return false;
 }
 
 const QImage& LessonPainter::pictureImage(const QString& spec) {
@@ -429,33 +444,84 @@ void LessonPainter::drawItem(QPainter& p, const QString& name, const QRectF& r, 
     p.restore();
 }
 
+int LessonPainter::sceneOf(const LessonTimeline::Frame& f) const {
+    return std::clamp(f.scene, 0, std::max(0, int(m_script.scenes.size()) - 1));
+}
+
 void LessonPainter::paint(QPainter& p, const LessonTimeline& tl, const LessonTimeline::Frame& f) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     paintBackground(p);
     if (m_script.scenes.isEmpty())
         return;
-    const int scene = std::clamp(f.scene, 0, int(m_script.scenes.size()) - 1);
-    const int t = f.t;
-    paintBand(p, scene, t);
+    const int scene = sceneOf(f);
+    paintBand(p, scene, f.t);
     double opacity = 1;
     const int length = tl.sceneLength(scene);
-    if (scene + 1 < m_script.scenes.size() && t > length - LessonTimeline::kOutro)
-        opacity = clamp01(double(length - t) / LessonTimeline::kOutro);
+    if (scene + 1 < m_script.scenes.size() && f.t > length - LessonTimeline::kOutro)
+        opacity = clamp01(double(length - f.t) / LessonTimeline::kOutro);
+    paintSteps(p, tl, f, 0, int(m_script.scenes[scene].steps.size()), opacity);
+    paintDots(p, tl, f);
+    paintOverlay(p, f);
+}
+
+int LessonPainter::settled(const LessonTimeline& tl, const LessonTimeline::Frame& f) const {
+    if (m_script.scenes.isEmpty())
+        return 0;
+    const int scene = sceneOf(f);
+    const int n = int(m_script.scenes[scene].steps.size());
+    int i = 0;
+    while (i < n && tl.progress(scene, i, f.t) >= 1)
+        ++i;
+    return i;
+}
+
+bool LessonPainter::steady(const LessonTimeline& tl, const LessonTimeline::Frame& f) const {
+    if (m_script.scenes.isEmpty())
+        return false;
+    const int scene = sceneOf(f);
+    const bool fading =
+        scene + 1 < m_script.scenes.size() && f.t > tl.sceneLength(scene) - LessonTimeline::kOutro;
+    return f.t >= LessonTimeline::kIntro && !fading;
+}
+
+void LessonPainter::paintLayer(QPainter& p, const LessonTimeline& tl, const LessonTimeline::Frame& f,
+                               int upto) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    paintBackground(p);
+    if (m_script.scenes.isEmpty())
+        return;
+    paintBand(p, sceneOf(f), f.t);
+    paintSteps(p, tl, f, 0, upto, 1);
+}
+
+void LessonPainter::paintMoving(QPainter& p, const LessonTimeline& tl, const LessonTimeline::Frame& f,
+                                int from) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    if (m_script.scenes.isEmpty())
+        return;
+    paintSteps(p, tl, f, from, int(m_script.scenes[sceneOf(f)].steps.size()), 1);
+    paintDots(p, tl, f);
+    paintOverlay(p, f);
+}
+
+void LessonPainter::paintSteps(QPainter& p, const LessonTimeline& tl, const LessonTimeline::Frame& f,
+                               int from, int to, double opacity) {
+    const int scene = sceneOf(f);
     p.save();
     p.setOpacity(opacity);
     const Lesson::Scene& sc = m_script.scenes[scene];
     const Lesson::Layout& l = m_layouts[scene];
-    for (int i = 0; i < sc.steps.size(); ++i) {
-        const double prog = tl.progress(scene, i, t);
+    for (int i = from; i < to && i < sc.steps.size(); ++i) {
+        const double prog = tl.progress(scene, i, f.t);
         if (prog < 0 || !sc.steps[i].visual())
             continue;
         paintStep(p, sc.steps[i], l.blocks[i], l.natural.value(i), l.wraps.value(i), prog,
-                  tl.stepTime(scene, i, t), scene);
+                  tl.stepTime(scene, i, f.t), scene);
     }
     p.restore();
-    paintDots(p, tl, f);
-    paintOverlay(p, f);
 }
 
 void LessonPainter::paintBackground(QPainter& p) {
@@ -924,7 +990,7 @@ void LessonPainter::count(Ctx& c) {
             const int said = single ? k + 1 : k + 1;
             const QPointF badge =
                 single ? QPointF(cell.center().x(), y + 55) : QPointF(cell.right() - 4, cell.top() + 6);
-            const bool current = local < 1.2;
+            const bool current = local < 1.2 && c.prog < 1;
             p.setPen(Qt::NoPen);
             p.setBrush(current ? red() : soft(c.accent(), 200));
             p.drawEllipse(badge, 10, 10);

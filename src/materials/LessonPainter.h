@@ -21,11 +21,29 @@ public:
 
     void paint(QPainter& p, const LessonTimeline& timeline, const LessonTimeline::Frame& frame);
 
+    // A frame in two layers, for a player that keeps what stands still: the
+    // steps that have finished moving (`settled`, the first ones of the scene)
+    // never change again while the scene lasts and the caption band stands
+    // (`steady`), so they are drawn once into a still layer and only the rest
+    // is drawn on it every frame.
+    int settled(const LessonTimeline& timeline, const LessonTimeline::Frame& frame) const;
+    bool steady(const LessonTimeline& timeline, const LessonTimeline::Frame& frame) const;
+    void paintLayer(QPainter& p, const LessonTimeline& timeline, const LessonTimeline::Frame& frame,
+                    int upto);
+    void paintMoving(QPainter& p, const LessonTimeline& timeline, const LessonTimeline::Frame& frame,
+                     int from);
+
+    // Reads one more of the lesson's pictures ahead of its step; false when all are read.
+    bool prefetch();
+
     // The layout of every scene, with the real sizes of the pictures.
     const QList<Lesson::Layout>& layouts() const { return m_layouts; }
 
 private:
     struct Ctx;
+    int sceneOf(const LessonTimeline::Frame& f) const;
+    void paintSteps(QPainter& p, const LessonTimeline& tl, const LessonTimeline::Frame& f, int from, int to,
+                    double opacity);
     void paintBackground(QPainter& p);
     void paintBand(QPainter& p, int scene, int t);
     void paintDots(QPainter& p, const LessonTimeline& tl, const LessonTimeline::Frame& f);

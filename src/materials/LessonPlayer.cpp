@@ -27,6 +27,11 @@ LessonPlayer::LessonPlayer(QWidget* parent, Clock clock) : QWidget(parent), m_cl
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+    m_prefetch.setInterval(40);
+    connect(&m_prefetch, &QTimer::timeout, this, [this] {
+        if (!m_painter || !m_painter->prefetch())
+            m_prefetch.stop();
+    });
 }
 
 LessonPlayer::~LessonPlayer() = default;
@@ -56,11 +61,16 @@ bool LessonPlayer::load(const QString& file, QString* why) {
     m_timeline = LessonTimeline(m_script);
     m_timeline.start(now());
     tick();
+    // The pictures are read after the first frame, one at a time, before their steps come.
+    m_prefetch.start();
     return true;
 }
 
 void LessonPlayer::unload() {
     m_timer.stop();
+    m_prefetch.stop();
+    m_still = {};
+    m_stillKey = {};
     m_painter.reset();
     m_script = {};
     m_timeline = {};
@@ -122,30 +132,56 @@ void LessonPlayer::tick() {
         m_timer.start(int(std::clamp<qint64>(next - t, 1, 60000)));
 }
 
-void LessonPlayer::render(QPainter& p, QSizeF size) {
+void LessonPlayer::render(QPainter& p, QSizeF size, bool layered) {
     p.fillRect(QRectF(QPointF(0, 0), size), Qt::black);
     if (!m_painter)
         return;
     // The stage keeps its proportions; what is left over stays black.
     const double k = std::min(size.width() / Lesson::kStageWidth, size.height() / Lesson::kStageHeight);
+    auto toStage = [&](QPainter& q) {
+        q.translate((size.width() - Lesson::kStageWidth * k) / 2,
+                    (size.height() - Lesson::kStageHeight * k) / 2);
+        q.scale(k, k);
+        q.setClipRect(QRectF(0, 0, Lesson::kStageWidth, Lesson::kStageHeight));
+    };
+    const LessonTimeline::Frame f = m_timeline.frame(now());
+    if (!layered || !m_painter->steady(m_timeline, f)) {
+        p.save();
+        toStage(p);
+        m_painter->paint(p, m_timeline, f);
+        p.restore();
+        return;
+    }
+    // What has stopped moving is drawn once; each frame draws the rest on it.
+    const int upto = m_painter->settled(m_timeline, f);
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1;
+    const Still key{f.scene, upto, size.toSize(), dpr};
+    if (!(key == m_stillKey) || m_still.isNull()) {
+        m_still = QImage(size.toSize() * dpr, QImage::Format_ARGB32_Premultiplied);
+        m_still.setDevicePixelRatio(dpr);
+        m_still.fill(Qt::black);
+        QPainter sp(&m_still);
+        toStage(sp);
+        m_painter->paintLayer(sp, m_timeline, f, upto);
+        m_stillKey = key;
+    }
+    p.drawImage(QPointF(0, 0), m_still);
     p.save();
-    p.translate((size.width() - Lesson::kStageWidth * k) / 2, (size.height() - Lesson::kStageHeight * k) / 2);
-    p.scale(k, k);
-    p.setClipRect(QRectF(0, 0, Lesson::kStageWidth, Lesson::kStageHeight));
-    m_painter->paint(p, m_timeline, m_timeline.frame(now()));
+    toStage(p);
+    m_painter->paintMoving(p, m_timeline, f, upto);
     p.restore();
 }
 
 QImage LessonPlayer::grabFrame(QSize size) {
     QImage img(size, QImage::Format_RGB32);
     QPainter p(&img);
-    render(p, size);
+    render(p, size, false);
     return img;
 }
 
 void LessonPlayer::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    render(p, size());
+    render(p, size(), true);
 }
 
 void LessonPlayer::mousePressEvent(QMouseEvent* e) {

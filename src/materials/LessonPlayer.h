@@ -4,6 +4,7 @@
 #include "LessonTimeline.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -56,12 +57,23 @@ protected:
 
 private:
     qint64 now() const { return m_clock(); }
-    void render(QPainter& p, QSizeF size);
+    // `layered`: keep the part of the frame that stands still between frames.
+    void render(QPainter& p, QSizeF size, bool layered);
 
     Clock m_clock;
     QElapsedTimer m_elapsed;
     QTimer m_timer;
+    QTimer m_prefetch;
     Lesson::Script m_script;
     LessonTimeline m_timeline;
     std::unique_ptr<LessonPainter> m_painter;
+    struct Still {
+        int scene = -1;
+        int settled = -1;
+        QSize size;
+        qreal dpr = 0;
+        bool operator==(const Still&) const = default;
+    };
+    Still m_stillKey;
+    QImage m_still;
 };

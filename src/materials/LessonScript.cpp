@@ -194,10 +194,13 @@ QByteArray write(const Script& script, const QString& source) {
         scenes.append(m);
     }
     root.insert(QStringLiteral("scenes"), scenes);
-    QCborMap pictures;
+    QCborMap pictures, sizes;
     for (auto it = script.pictures.cbegin(); it != script.pictures.cend(); ++it)
         pictures.insert(it.key(), it.value());
+    for (auto it = script.pictureSizes.cbegin(); it != script.pictureSizes.cend(); ++it)
+        sizes.insert(it.key(), QCborArray{it.value().width(), it.value().height()});
     root.insert(QStringLiteral("pictures"), pictures);
+    root.insert(QStringLiteral("sizes"), sizes);
     return root.toCborValue().toCbor();
 }
 
@@ -242,6 +245,11 @@ bool read(const QByteArray& bytes, Script* script, QString* why, QString* source
     const QCborMap pictures = root.value(QStringLiteral("pictures")).toMap();
     for (auto it = pictures.constBegin(); it != pictures.constEnd(); ++it)
         s.pictures.insert(it.key().toString(), it.value().toByteArray());
+    const QCborMap sizes = root.value(QStringLiteral("sizes")).toMap();
+    for (auto it = sizes.constBegin(); it != sizes.constEnd(); ++it) {
+        const QCborArray wh = it.value().toArray();
+        s.pictureSizes.insert(it.key().toString(), QSizeF(wh.at(0).toDouble(), wh.at(1).toDouble()));
+    }
     *script = s;
     if (source)
         *source = root.value(QStringLiteral("source")).toString();
