@@ -46,6 +46,7 @@ private slots:
     void faults_data();
     void faults();
     void compilerNamesFileAndLine();
+    void guideExamplesAreRight();
 
 private:
     LessonCatalogue m_catalogue;
@@ -175,6 +176,43 @@ void TestLessonScript::compilerNamesFileAndLine() {
     QCOMPARE(run(QString::fromUtf8(kGood), &err), 0);
     QVERIFY(QFile::exists(out + QStringLiteral("/rj1_3.less")));
     QVERIFY(!QFile::exists(out + QStringLiteral("/rj1_9.less")));
+}
+
+// The writers' guide shows steps and a whole lesson: all of them must compile.
+void TestLessonScript::guideExamplesAreRight() {
+    QFile f(TestApp::sourceDir() + QStringLiteral("/data/lessons/README.md"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList kinds = Lesson::kindNames();
+    bool inCode = false, collecting = false;
+    QString lesson;
+    int steps = 0;
+    for (const QString& raw : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QStringLiteral("```"))) {
+            inCode = !inCode;
+            collecting = false;
+            continue;
+        }
+        if (!inCode)
+            continue;
+        if (line.startsWith(QStringLiteral("lesson "))) {
+            lesson.clear(); // the last one is the whole lesson
+            collecting = true;
+        }
+        if (collecting)
+            lesson += line + QLatin1Char('\n');
+        const QString word = QString(line).remove(QLatin1Char('&')).trimmed().section(QLatin1Char(' '), 0, 0);
+        if (!kinds.contains(word))
+            continue;
+        QString why;
+        QVERIFY2(Lesson::parseStep(line, &why), qPrintable(line + QStringLiteral(": ") + why));
+        ++steps;
+    }
+    QVERIFY(steps > 60);
+    LessonScript::TermSource t = LessonScript::parse(QStringLiteral("lessons 人教版 一年级上\n") + lesson);
+    LessonScript::check(t, *rj(), 0);
+    QCOMPARE(t.lessons.size(), 1);
+    QVERIFY2(t.problems.isEmpty(), qPrintable(t.problems.value(0).why));
 }
 
 QTEST_MAIN(TestLessonScript)
