@@ -1,6 +1,7 @@
 #include "Skin.h"
 
 #include <QDir>
+#include <QSaveFile>
 #include <cstdio>
 
 Skin::Skin(const QString& dataDir, const QString& formClass)
@@ -50,4 +51,24 @@ void Skin::button(const QString& name, int tag, const std::function<QImage(ArtSt
         save(name + QStringLiteral("4"), look(S::Disabled));
         break;
     }
+}
+
+bool writeLibrary(const QString& folder, const QString& library,
+                  const QList<std::pair<QString, QImage>>& pictures, const char* format) {
+    QDir().mkpath(folder);
+    const QString ext = QString::fromLatin1(format).toLower();
+    QString qrc = QStringLiteral("<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource>\n");
+    bool ok = true;
+    for (const auto& [name, image] : pictures) {
+        const QString file = name + QLatin1Char('.') + ext;
+        if (!image.save(folder + QLatin1Char('/') + file, format, 90)) {
+            fprintf(stderr, "artgen: cannot write %s\n", qPrintable(file));
+            ok = false;
+        }
+        qrc += QStringLiteral("  <file alias=\"%1\">%1</file>\n").arg(file);
+    }
+    qrc += QStringLiteral("</qresource>\n</RCC>\n");
+    QSaveFile out(folder + QLatin1Char('/') + library + QStringLiteral(".qrc"));
+    ok = out.open(QIODevice::WriteOnly) && out.write(qrc.toUtf8()) >= 0 && out.commit() && ok;
+    return ok;
 }

@@ -36,3 +36,19 @@ struct ArtJobRegistration {
         artJobs().append({name, run});
     }
 };
+
+// A picture library: pictures written into a folder with the .qrc file that
+// lists them (aliases without folders); the build turns it into DATA/<name>.rcc.
+struct LibraryJob {
+    const char* name;
+    bool (*run)(const QString& folder);
+};
+QList<LibraryJob>& libraryJobs();
+struct LibraryJobRegistration {
+    LibraryJobRegistration(const char* name, bool (*run)(const QString& folder)) {
+        libraryJobs().append({name, run});
+    }
+};
+// Saves the pictures as <name>.<format> and writes <library>.qrc beside them.
+bool writeLibrary(const QString& folder, const QString& library,
+                  const QList<std::pair<QString, QImage>>& pictures, const char* format);

@@ -8,4 +8,5 @@ void addSettingsModules(TfrmKESCenter& hub);  // shell/SettingsEntries.cpp
 void addTestsModules(TfrmKESCenter& hub);     // tests/TestsEntries.cpp
 void addExercisesModules(TfrmKESCenter& hub); // exercises/ExercisesEntries.cpp
 void addToolsModules(TfrmKESCenter& hub);     // tools/ToolsEntries.cpp
+void addGamesModules(TfrmKESCenter& hub);     // games/GamesEntries.cpp
 void addMaterialsModules(TfrmKESCenter& hub); // materials/MaterialsEntries.cpp

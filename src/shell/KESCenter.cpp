@@ -127,6 +127,7 @@ TfrmKESCenter::TfrmKESCenter(App& a) : SkinnedForm(a, QStringLiteral("TfrmKESCen
     addTestsModules(*this);
     addExercisesModules(*this);
     addToolsModules(*this);
+    addGamesModules(*this);
     addMaterialsModules(*this);
 
     // The study group is selected at start.
