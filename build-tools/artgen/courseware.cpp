@@ -106,11 +106,23 @@ QImage background() {
     return bg;
 }
 
+// The arrow of the grade list.
+QImage comboArrow() {
+    QImage img = canvas(12, 8);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(38, 92, 190));
+    p.drawPolygon(QPolygonF({QPointF(1, 1), QPointF(11, 1), QPointF(6, 7)}));
+    return img;
+}
+
 } // namespace
 
 bool paintCourseware(const QString& dataDir) {
     Skin s(dataDir, QStringLiteral("Tfrmkjjx"));
     s.save(QStringLiteral("imgmain"), background());
+    s.save(QStringLiteral("arrow"), comboArrow());
     s.button(QStringLiteral("imgfullScr"), -2,
              [](S st) { return control(QString(), QStringLiteral("全屏"), accent(5), st); });
     s.button(QStringLiteral("imgstop"), -2,

@@ -762,11 +762,23 @@ void LessonPainter::paintStep(QPainter& p, const Step& s, const QRectF& block, Q
 
 // ---------------------------------------------------------------- text
 
+// Where a wrapped text goes: lines of even length rather than a long one and a
+// word left over, centred in the box.
+static QRectF evenLines(const QString& s, const QFont& f, const QRectF& box) {
+    const double one = advance(s, f);
+    if (one <= box.width())
+        return box;
+    const int lines = int(std::ceil(one / box.width()));
+    const double w = std::min(box.width(), one / lines + f.pixelSize() * 1.5);
+    return QRectF(box.center().x() - w / 2, box.top(), w, box.height());
+}
+
 void LessonPainter::say(Ctx& c) {
     const QSizeF box(c.W(), c.H());
     const double px = fittedSize(c.s.text, 24, box, false);
-    text(c.p, QRectF(QPointF(0, 0), box), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-         typed(c.s.text, c.prog), font(px), ink());
+    const QFont f = font(px);
+    text(c.p, evenLines(c.s.text, f, QRectF(QPointF(0, 0), box)),
+         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, typed(c.s.text, c.prog), f, ink());
 }
 
 void LessonPainter::key(Ctx& c) {
@@ -797,8 +809,9 @@ void LessonPainter::key(Ctx& c) {
     const double typing = std::max(1, c.s.anim - 500);
     const QRectF inner = box.adjusted(20, 8, -20, -8);
     const double px = fittedSize(c.s.text, 25, inner.size(), true);
-    text(p, inner, Qt::AlignCenter | Qt::TextWordWrap, typed(c.s.text, (c.ms - 500) / typing), font(px, true),
-         QColor(150, 58, 16));
+    const QFont f = font(px, true);
+    text(p, evenLines(c.s.text, f, inner), Qt::AlignCenter | Qt::TextWordWrap,
+         typed(c.s.text, (c.ms - 500) / typing), f, QColor(150, 58, 16));
 }
 
 void LessonPainter::math(Ctx& c) {
@@ -1460,7 +1473,7 @@ void LessonPainter::counter(Ctx& c) {
         p.drawLine(QPointF(x, 20), QPointF(x, base));
         const QString name =
             i < wholeRods ? places.value(wholeRods - 1 - i) : fracPlaces.value(i - wholeRods);
-        text(p, QRectF(x - gap / 2, base + 14, gap, 20), Qt::AlignCenter, name, font(13, false), ink());
+        text(p, QRectF(x - gap / 2, base + 14, gap, 22), Qt::AlignCenter, name, font(15, true), ink());
     }
     if (!frac.isEmpty()) { // the point between the rods
         const double x = x0 + wholeRods * gap - 6;

@@ -36,7 +36,7 @@ Tfrmkjjx::Tfrmkjjx(App& a, QWidget* parent)
     setStyleSheet(
         QStringLiteral("Tfrmkjjx { background: #1d2433; }"
                        "QComboBox { background: #fffdf5; border: 1px solid #8fb8e0; border-radius: 4px;"
-                       " padding: 0 2px 0 6px; font-family: '宋体'; font-size: 14px; color: #233a66; }"
+                       " padding: 0 2px 0 6px; font-family: '黑体'; font-size: 15px; color: #233a66; }"
                        "QComboBox::drop-down { width: 16px; border: none; }"
                        "QComboBox QAbstractItemView { background: #fffdf5; selection-background-color: "
                        "#ffd98a; selection-color: #5a2d00; }"
