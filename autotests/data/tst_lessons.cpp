@@ -2,7 +2,7 @@
 // whole lesson for its catalogue entry; and per edition and term it is told how
 // many lesson entries still have no lesson.
 
-#include "TestApp.h"
+#include "TestFolder.h"
 #include "materials/LessonCatalogue.h"
 #include "materials/LessonMath.h"
 #include "materials/LessonScript.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr bool kEveryLessonRequired = false;
 
 QString folder() {
-    return TestApp::builtData() + QStringLiteral("/Lesson");
+    return TestFolder::builtData() + QStringLiteral("/Lesson");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // and written as .less files; every fault is reported with its line (and by
 // datac with its file), and a good lesson reads back as it was written.
 
-#include "TestApp.h"
+#include "TestFolder.h"
 #include "materials/LessonCatalogue.h"
 #include "materials/LessonScript.h"
 
@@ -147,11 +147,11 @@ void TestLessonScript::faults() {
 // The build tool itself: a bad file stops it with file:line and writes nothing;
 // a good one writes one file per lesson and removes files the term no longer has.
 void TestLessonScript::compilerNamesFileAndLine() {
-    const QString datac = TestApp::builtData() + QStringLiteral("/../build-tools/datac");
+    const QString datac = TestFolder::builtData() + QStringLiteral("/../build-tools/datac");
     if (!QFile::exists(datac))
         QSKIP("datac is not built");
     QTemporaryDir dir;
-    const QString catalogue = TestApp::sourceDir() + QStringLiteral("/data/lessons/catalogue/rj.txt");
+    const QString catalogue = TestFolder::sourceDir() + QStringLiteral("/data/lessons/catalogue/rj.txt");
     const QString src = dir.filePath(QStringLiteral("01.txt"));
     const QString out = dir.filePath(QStringLiteral("out"));
     auto run = [&](const QString& text, QString* err) {
@@ -180,7 +180,7 @@ void TestLessonScript::compilerNamesFileAndLine() {
 
 // The writers' guide shows steps and a whole lesson: all of them must compile.
 void TestLessonScript::guideExamplesAreRight() {
-    QFile f(TestApp::sourceDir() + QStringLiteral("/data/lessons/README.md"));
+    QFile f(TestFolder::sourceDir() + QStringLiteral("/data/lessons/README.md"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QStringList kinds = Lesson::kindNames();
     bool inCode = false, collecting = false;
