@@ -4,11 +4,13 @@
 
 #include "TestApp.h"
 #include "controls/StyledText.h"
+#include "controls/TImage.h"
 #include "practice/BrainTeaser.h"
 #include "practice/FlatControls.h"
 #include "practice/Ujzw.h"
 #include "shell/KESCenter.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -19,12 +21,16 @@ struct Env {
     TestApp t;
     bool ok = false;
     Env() {
-        ok = t.makeDatabase(
-            QStringLiteral("DATA/zstz.mth"),
-            {QStringLiteral("create table jzw (题目 text not null, 说明 text not null default '')"),
-             QStringLiteral("insert into jzw values ('一', '答一')"),
-             QStringLiteral("insert into jzw values ('二', '答二')"),
-             QStringLiteral("insert into jzw values ('三', '答三')")});
+        // The real layout: the window opens the file only with all its tables.
+        QFile schema(TestFolder::sourceDir() + QStringLiteral("/data/schema/zstz.sql"));
+        QStringList sql;
+        if (schema.open(QIODevice::ReadOnly))
+            for (const QString& s : QString::fromUtf8(schema.readAll()).split(QLatin1Char(';')))
+                if (s.contains(QLatin1String("create")))
+                    sql << s;
+        for (const char* n : {"一", "二", "三"})
+            sql << QStringLiteral("insert into jzw values ('%1', '答%1')").arg(QString::fromUtf8(n));
+        ok = t.makeDatabase(QStringLiteral("DATA/zstz.mth"), sql);
         t->createDataModule();
     }
 };

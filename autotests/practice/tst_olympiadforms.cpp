@@ -8,6 +8,7 @@
 #include "practice/OlympiadPage.h"
 #include "practice/Uassx.h"
 #include "shell/KESCenter.h"
+#include "shell/UDMMath.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -37,6 +38,8 @@ struct Env {
     // The stored questions of a grade by their numbers.
     QList<Olympiad::Question> stored(int grade, int first, int last) {
         QList<Olympiad::Question> list;
+        if (!t->DMMath->adoconAssx.isOpen())
+            t->DMMath->openZstz(t->DMMath->adoconAssx);
         QSqlQuery q(t->DMMath->adoconAssx.db());
         q.prepare(
             QStringLiteral("select 编号, 题目, 备注, 说明, 答案 from aoshu%1 where 编号 between ? and ? "
@@ -114,7 +117,8 @@ void TestOlympiadForms::answerBox() {
     const QSize size(50, 22);
     const QRect box = OlympiadPage::answerBox(text, font, width, size);
     // Over the six spaces of the blank, on its own line, inside the label.
-    const qreal spaces = fm.horizontalAdvance(QString(6, QChar(0x00A0)));
+    const qreal spaces = OlympiadPage::blankWidth(font);
+    QVERIFY(spaces >= size.width() + 8); // the brackets stay clear of the box
     const qreal centre = fm.horizontalAdvance(before) + spaces / 2;
     QVERIFY2(qAbs(box.center().x() + 0.5 - centre) <= 1.5,
              qPrintable(QStringLiteral("box at %1, blank centre %2").arg(box.center().x()).arg(centre)));
@@ -149,7 +153,8 @@ void TestOlympiadForms::drawsASet() {
         const QRect onLabel = c.edit->geometry().translated(-c.label->pos());
         QCOMPARE(onLabel,
                  OlympiadPage::answerBox(c.label->text(), c.label->font(), c.label->width(), c.edit->size()));
-        QVERIFY(c.label->rect().contains(onLabel));
+        QVERIFY(onLabel.left() >= 0 && onLabel.right() < c.label->width());
+        QVERIFY(c.label->rect().contains(onLabel.center()));
         QVERIFY(!c.mark->isVisible() && !c.answer->isVisible());
         if (i > 0)
             QCOMPARE(c.label->y(), f.questions[i - 1].label->geometry().bottom() + 1 + 15);

@@ -81,6 +81,9 @@ Tfrmsxmj::Tfrmsxmj(App& a) : SkinnedForm(a, QStringLiteral("Tfrmsxmj"), {900, 67
     WebBrowser1->setGeometry(0, 0, 703, 521);
     WebBrowser1->setFrameShape(QFrame::NoFrame);
     WebBrowser1->setOpenLinks(false);
+    QPalette page = WebBrowser1->palette();
+    page.setColor(QPalette::Base, QColor(0x26, 0xC0, 0xF2)); // the page's own background
+    WebBrowser1->setPalette(page);
     // No context menu on the page.
     WebBrowser1->setContextMenuPolicy(Qt::NoContextMenu);
     WebBrowser1->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
@@ -279,6 +282,8 @@ void Tfrmsxmj::showSelected() {
     const QString name = TipPages::pictureName(title, byColumn, column);
     const QString file = TipPages::pictureFile(app.path(QStringLiteral("data\\zstz")), name);
     m_page = TipPages::page(m_header, file, q.text(QStringLiteral("说明")));
+    // The browser here reads the page's class style from its own sheet.
+    WebBrowser1->document()->setDefaultStyleSheet(QStringLiteral(".STYLE1 { font-size: %1px; }").arg(m_size));
     WebBrowser1->setHtml(m_page);
     if (c && c->solution) {
         txtkey->setPlainText(TipPages::solutionText(q.text(QStringLiteral("备注")))

@@ -1,8 +1,10 @@
 #include "OlympiadPage.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextCharFormat>
 #include <QTextLayout>
 
 namespace OlympiadPage {
@@ -10,6 +12,7 @@ namespace OlympiadPage {
 namespace {
 
 constexpr QChar kNoBreakSpace(0x00A0);
+constexpr qreal kBlankWidth = 62; // the 50-pixel answer box and a little air on each side
 
 QString shownBlank() {
     return QStringLiteral("（") + QString(6, kNoBreakSpace) + QStringLiteral("）");
@@ -27,7 +30,22 @@ QString displayText(const QString& text) {
     return t;
 }
 
+qreal blankWidth(const QFont& font) {
+    return qMax<qreal>(kBlankWidth, QFontMetricsF(font).horizontalAdvance(QString(6, kNoBreakSpace)));
+}
+
 void layoutText(QTextLayout& layout, qreal width) {
+    // The blank's spaces are widened to hold the answer box with its brackets free.
+    const qsizetype at = layout.text().indexOf(shownBlank());
+    if (at >= 0) {
+        const qreal spaces = QFontMetricsF(layout.font()).horizontalAdvance(QString(6, kNoBreakSpace));
+        if (spaces < kBlankWidth) {
+            QTextCharFormat wide;
+            wide.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            wide.setFontLetterSpacing((kBlankWidth - spaces) / 6);
+            layout.setFormats({QTextLayout::FormatRange{int(at) + 1, 6, wide}});
+        }
+    }
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);

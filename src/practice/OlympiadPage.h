@@ -19,6 +19,9 @@ namespace OlympiadPage {
 // spaces unbreakable so that the blank never splits across two lines.
 QString displayText(const QString& text);
 
+// The width of the blank's spaces as laid out: wide enough for the answer box.
+qreal blankWidth(const QFont& font);
+
 // Lays `text` out at `width` in `font` (the layout the question label paints).
 void layoutText(QTextLayout& layout, qreal width);
 int textHeight(const QString& text, const QFont& font, int width);

@@ -442,6 +442,9 @@ void Tfrmassx::enterFullScreen() {
     if (m_full)
         return;
     m_full = true;
+    // The tool bar starts from the window's own choices.
+    cmbgrade1->setCurrentIndex(cmbgrade->currentIndex());
+    cmbtype1->setCurrentIndex(cmbtype->currentIndex());
     clearMask();
     pnltop->resize(pnltop->width(), 40);
     pnlbutton->resize(pnlbutton->width(), 44);

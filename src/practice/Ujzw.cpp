@@ -39,7 +39,7 @@ Tfrmjzw::Tfrmjzw(App& a) : SkinnedForm(a, QStringLiteral("Tfrmjzw"), {800, 600},
 
     lbltopic = new StyledText(this);
     lbltopic->setObjectName(QStringLiteral("lbltopic"));
-    lbltopic->setGeometry(74, 104, 652, 236);
+    lbltopic->setGeometry(86, 104, 628, 236);
     lbltopic->setToolTip(QStringLiteral("双击题目将显示答案"));
     lbltopic->setWordWrap(true);
     lbltopic->setLineSpacing(8);
