@@ -50,6 +50,8 @@ private slots:
     void backup();
     void restore_data();
     void restore();
+    void albumStartsBesideTheProgram_data();
+    void albumStartsBesideTheProgram();
 };
 
 void TestHub::relogin_data() {
@@ -258,6 +260,27 @@ void TestHub::restore() {
         QCOMPARE(selfinfo(s.userFile(), "LastStudyTime").toString(), QString("1分1秒"));
     QVERIFY(s.t->user.ADOQueself.open("selfinfo"));
     QCOMPARE(s.t->user.ADOQueself.text("myname"), liveName);
+}
+
+void TestHub::albumStartsBesideTheProgram_data() {
+    QTest::addColumn<bool>("found");
+    QTest::newRow("started as a program of its own") << true;
+    QTest::newRow("missing") << false;
+}
+
+void TestHub::albumStartsBesideTheProgram() {
+    QFETCH(bool, found);
+    LoggedIn s;
+    QVERIFY(s.ok);
+    s.t.shell->succeed = found;
+    s.hub->moduleClick(s.hub->button("imgjtxc"));
+    QCOMPARE(s.t.shell->started, QStringList{s.t.programDir() + "/Picture"});
+    QVERIFY(s.hub->isVisible());
+    QCOMPARE(s.t.dialogs->captions(), found ? QStringList() : QStringList{"家庭相册调用失败！"});
+    if (!found) {
+        QCOMPARE(s.t.dialogs->last()->icon, Dialogs::Icon::Error);
+        QCOMPARE(s.t.dialogs->last()->text, QStringLiteral("没有找到家庭相册程序，建议重新安装软件！"));
+    }
 }
 
 QTEST_MAIN(TestHub)

@@ -10,6 +10,8 @@ std::optional<Registry::Value> FakeRegistry::read(const QString& name) {
 }
 
 bool FakeRegistry::write(const QString& name, const Value& value) {
+    if (!writable)
+        return false;
     writes << name;
     for (RegFormat::Entry& e : entries) {
         if (e.name.compare(name, Qt::CaseInsensitive) == 0) {
@@ -34,7 +36,7 @@ QString FakeSound::lastName() const {
 QString FakeMusicDevice::send(const QString& command, bool* ok) {
     commands << command;
     if (ok)
-        *ok = true;
+        *ok = succeed;
     if (command.startsWith(QLatin1String("status")))
         return status;
     return {};

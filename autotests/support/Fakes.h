@@ -32,7 +32,8 @@ public:
 
     QList<RegFormat::Entry> entries;
     std::optional<QString> run;
-    QStringList writes; // names in the order written
+    QStringList writes;   // names in the order written
+    bool writable = true; // false: every write fails and changes nothing
 };
 
 class FakeSound : public Sound {
@@ -53,6 +54,7 @@ public:
     QString send(const QString& command, bool* ok = nullptr) override;
     QStringList commands;
     QString status = QStringLiteral("stopped"); // answer to "status … mode"
+    bool succeed = true;                        // false: every command fails
     void finish(const QString& alias = QStringLiteral("mid")) { emit notified(alias); }
 };
 
