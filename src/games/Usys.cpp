@@ -67,7 +67,7 @@ Tfrmsys::Tfrmsys(App& a) : GameForm(a, QStringLiteral("Tfrmsys"), {32, 26}, QStr
     for (size_t i = 0; i < 4; ++i) {
         choice[i] = imageButton(QString::fromLatin1(names[i]), -2, ChoicePlaces[i], {}, nullptr, {140, 98});
         lbl[i] = MakeLabel(this, QString::fromLatin1(labels[i]),
-                           QRect(ChoicePlaces[i] + QPoint(4, 4), QSize(84, 90)), choiceFont(false), Qt::black,
+                           QRect(ChoicePlaces[i] + QPoint(4, 4), QSize(80, 90)), choiceFont(false), Qt::black,
                            Qt::AlignCenter);
         lbl[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
