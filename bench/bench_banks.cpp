@@ -8,9 +8,9 @@
 // benchmark also builds a full-size 人教版 from the questions of 一年级上: two
 // examples and ten test questions in every section of every term, pictures
 // included, and measures on that.
+#include "practice/SectionTest.h"
 #include "shell/CurriculumTree.h"
 #include "shell/Database.h"
-#include "tests/SectionTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,25 +107,31 @@ int writeEdition(const QString& folder, const CurriculumTree& tree, QStringList*
     return questions;
 }
 
-// The best of three runs of the compiler over the sources, in milliseconds.
+// The best of three runs of the compiler and the picture painter over the
+// sources, as the build runs them, in milliseconds.
 double compileMilliseconds(const QString& out, const QStringList& sources, QString* error) {
-    double best = 1e18;
-    for (int run = 0; run < 3; ++run) {
-        QFile::remove(out);
+    const QString unpainted = out + QStringLiteral(".unpainted");
+    const auto run = [&](const QString& program, const QStringList& args) {
         QProcess p;
+        p.start(program, args);
+        p.waitForFinished(-1);
+        if (p.exitCode() != 0)
+            *error = QString::fromUtf8(p.readAllStandardError()).left(2000);
+        return p.exitCode() == 0;
+    };
+    double best = 1e18;
+    for (int i = 0; i < 3; ++i) {
+        QFile::remove(out);
         QElapsedTimer t;
         t.start();
-        p.start(QStringLiteral(QUORVEL_DATAC),
-                QStringList{QStringLiteral("bank"), out, kSource + QStringLiteral("/data/schema/bank.sql"),
-                            kSource + QStringLiteral("/data/curriculum/pep.txt")} +
-                    sources);
-        p.waitForFinished(-1);
-        const double ms = double(t.nsecsElapsed()) / 1e6;
-        if (p.exitCode() != 0) {
-            *error = QString::fromUtf8(p.readAllStandardError()).left(2000);
+        if (!run(QStringLiteral(QUORVEL_DATAC),
+                 QStringList{QStringLiteral("bank"), QStringLiteral("--unpainted"), unpainted,
+                             kSource + QStringLiteral("/data/schema/bank.sql"),
+                             kSource + QStringLiteral("/data/curriculum/pep.txt")} +
+                     sources) ||
+            !run(QStringLiteral(QUORVEL_PICGEN), {unpainted, out}))
             return -1;
-        }
-        best = std::min(best, ms);
+        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
     }
     return best;
 }

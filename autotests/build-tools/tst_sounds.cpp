@@ -1,4 +1,4 @@
-#include "TestApp.h"
+#include "TestFolder.h"
 #include "platform/Sound.h"
 
 #include <QFile>
@@ -241,7 +241,7 @@ Midi parseMidi(const QByteArray& file) {
 } // namespace
 
 void TestSounds::initTestCase() {
-    QVERIFY2(!TestApp::builtData().isEmpty(), "QUORVEL_BUILD_DATA is not set");
+    QVERIFY2(!TestFolder::builtData().isEmpty(), "QUORVEL_BUILD_DATA is not set");
     m_audio = std::make_unique<SdlAudio>(); // the program's own device set-up, sound fonts included
     QVERIFY(m_audio->isOpen());
 }
@@ -250,7 +250,7 @@ void TestSounds::wave_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<double>("minSeconds");
     QTest::addColumn<double>("maxSeconds");
-    const QString bgsnd = TestApp::builtData() + "/bgsnd/";
+    const QString bgsnd = TestFolder::builtData() + "/bgsnd/";
     const QString embedded = QStringLiteral(QUORVEL_GENERATED_SOUNDS "/");
     const struct {
         QString file;
@@ -314,8 +314,8 @@ void TestSounds::midi_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<double>("minSeconds");
     QTest::addColumn<double>("maxSeconds");
-    QTest::newRow("bgsound.mid") << TestApp::builtData() + "/bgsnd/bgsound.mid" << 60.0 << 150.0;
-    QTest::newRow("love.mid") << TestApp::builtData() + "/love.mid" << 45.0 << 180.0;
+    QTest::newRow("bgsound.mid") << TestFolder::builtData() + "/bgsnd/bgsound.mid" << 60.0 << 150.0;
+    QTest::newRow("love.mid") << TestFolder::builtData() + "/love.mid" << 45.0 << 180.0;
 }
 
 void TestSounds::midi() {

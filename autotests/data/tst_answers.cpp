@@ -5,7 +5,7 @@
 // term, file and line, the question, and expected against stored.
 
 #include "AnswerCheck.h"
-#include "TestApp.h"
+#include "TestFolder.h"
 #include "shell/CurriculumTree.h"
 
 #include <QDir>
@@ -33,7 +33,7 @@ void TestAnswers::shippedBanks_data() {
 void TestAnswers::shippedBanks() {
     QFETCH(QString, folder);
     const QString edition = QString::fromUtf8(QTest::currentDataTag());
-    const QDir dir(TestApp::sourceDir() + QStringLiteral("/data/banks/") + folder);
+    const QDir dir(TestFolder::sourceDir() + QStringLiteral("/data/banks/") + folder);
     const QStringList books = dir.entryList({QStringLiteral("book*.txt")}, QDir::Files, QDir::Name);
     if (books.isEmpty())
         qInfo("%s: no question sources yet", qPrintable(edition));

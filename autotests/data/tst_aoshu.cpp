@@ -3,7 +3,7 @@
 // can be computed is computed again here, exactly, from the question's numbers
 // (the "// 验算：" line under the question).
 
-#include "TestApp.h"
+#include "TestFolder.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -324,7 +324,7 @@ void TestAoshu::shippedSources_data() {
 
 void TestAoshu::shippedSources() {
     QFETCH(int, grade);
-    QFile f(TestApp::sourceDir() + QStringLiteral("/data/zstz/aoshu%1.txt").arg(grade));
+    QFile f(TestFolder::sourceDir() + QStringLiteral("/data/zstz/aoshu%1.txt").arg(grade));
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
     int computed = 0;
     const Source s = parseSource(QString::fromUtf8(f.readAll()), f.fileName());
@@ -339,11 +339,11 @@ void TestAoshu::compiledTables() {
     QStringList faults;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(TestApp::builtData() + QStringLiteral("/zstz.mth"));
+        db.setDatabaseName(TestFolder::builtData() + QStringLiteral("/zstz.mth"));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
         for (int g = 1; g <= 6; ++g) {
-            QFile f(TestApp::sourceDir() + QStringLiteral("/data/zstz/aoshu%1.txt").arg(g));
+            QFile f(TestFolder::sourceDir() + QStringLiteral("/data/zstz/aoshu%1.txt").arg(g));
             QVERIFY(f.open(QIODevice::ReadOnly));
             const Source s = parseSource(QString::fromUtf8(f.readAll()), f.fileName());
             QSqlQuery q(db);

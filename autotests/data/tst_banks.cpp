@@ -3,9 +3,9 @@
 // and every section must make a whole test: at least ten questions of at least
 // two kinds worth 100 points, and a worked example.
 
-#include "TestApp.h"
+#include "TestFolder.h"
+#include "practice/AnswerRules.h"
 #include "shell/CurriculumTree.h"
-#include "tests/AnswerRules.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -154,7 +154,7 @@ QStringList validateBank(const QString& file, const QString& edition, const Curr
 
 // The bank tables exactly as the compiler creates them.
 QStringList bankSchema() {
-    QFile f(TestApp::sourceDir() + QStringLiteral("/data/schema/bank.sql"));
+    QFile f(TestFolder::sourceDir() + QStringLiteral("/data/schema/bank.sql"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     QStringList lines;
@@ -202,7 +202,8 @@ void TestBanks::shippedBanks_data() {
 void TestBanks::shippedBanks() {
     QFETCH(QString, file);
     QFETCH(QString, edition);
-    const QStringList faults = validateBank(TestApp::builtData() + QLatin1Char('/') + file, edition, m_tree);
+    const QStringList faults =
+        validateBank(TestFolder::builtData() + QLatin1Char('/') + file, edition, m_tree);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
@@ -213,7 +214,7 @@ void TestBanks::pepFirstTermIsComplete() {
     QStringList gaps;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(TestApp::builtData() + QStringLiteral("/PepMath.mth"));
+        db.setDatabaseName(TestFolder::builtData() + QStringLiteral("/PepMath.mth"));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         QVERIFY(db.open());
         const QStringList chapters = m_tree.chapterCaptions(kPep, 0);
@@ -379,7 +380,7 @@ void TestBanks::catchesFault_data() {
 void TestBanks::catchesFault() {
     QFETCH(QStringList, changes);
     QFETCH(QString, fault);
-    TestApp t;
+    TestFolder t;
     const QStringList schema = bankSchema();
     QVERIFY(!schema.isEmpty());
     const QString cols =

@@ -2,7 +2,7 @@
 // each, titles that fit the list and work as picture file names, pages that use
 // only the markup the reading window expects, and arithmetic in full-width signs.
 
-#include "TestApp.h"
+#include "TestFolder.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -161,7 +161,8 @@ private slots:
 };
 
 void TestTips::shippedContent() {
-    const QStringList faults = databaseFaults(TestApp::builtData() + QStringLiteral("/zstz.mth"), shipped());
+    const QStringList faults =
+        databaseFaults(TestFolder::builtData() + QStringLiteral("/zstz.mth"), shipped());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
@@ -228,7 +229,7 @@ void TestTips::catchesFault() {
     QFETCH(QString, text);
     QFETCH(QString, picture);
     QFETCH(QString, fault);
-    TestApp t;
+    TestFolder t;
     const QString create = QStringLiteral("create table %1 (题目 text, 说明 text, 所用图形 text)");
     const QString insert = QStringLiteral("insert into %1 values ('%2', '%3', '%4')");
     const QString sample = QStringLiteral("圆是由曲线围成的平面图形，圆上任意一点到圆心的距离都相等。");

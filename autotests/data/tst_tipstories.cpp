@@ -4,7 +4,7 @@
 // And every number the articles tell a child is worked out again here and
 // looked for in the text.
 
-#include "TestApp.h"
+#include "TestFolder.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -42,7 +42,7 @@ Collection readCollection(const QString& table) {
     const QString name = QStringLiteral("tips-") + table;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(TestApp::builtData() + QStringLiteral("/zstz.mth"));
+        db.setDatabaseName(TestFolder::builtData() + QStringLiteral("/zstz.mth"));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         QSqlQuery q(db);
         if (!db.open())

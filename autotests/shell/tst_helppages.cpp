@@ -1,4 +1,4 @@
-#include "TestApp.h"
+#include "TestFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,7 @@ private slots:
     void linksResolve();
 
 private:
-    static QString folder() { return TestApp::builtData() + "/help/BasicHelp"; }
+    static QString folder() { return TestFolder::builtData() + "/help/BasicHelp"; }
     static QString read(const QString& file) {
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();

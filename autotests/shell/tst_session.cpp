@@ -1,4 +1,4 @@
-#include "Fakes.h"
+#include "CoreFakes.h"
 #include "platform/Paths.h"
 #include "shell/Gbk.h"
 #include "shell/Session.h"

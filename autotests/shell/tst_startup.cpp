@@ -1,8 +1,8 @@
 #include "TestApp.h"
 #include "platform/InstanceGuard.h"
+#include "shell/DatabaseBoxes.h"
 #include "shell/KESCenter.h"
 #include "shell/Program.h"
-#include "shell/UDMMath.h"
 #include "shell/user_Login.h"
 
 #include <QComboBox>

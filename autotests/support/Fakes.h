@@ -1,12 +1,11 @@
 #pragma once
 
-// Stand-ins for the operating-system facilities, for tests only.
+// Stand-ins for the facilities with a screen or a sound device, for tests only.
 
+#include "CoreFakes.h"
 #include "controls/ReportDocument.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
-#include "platform/Registry.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
 
@@ -14,27 +13,6 @@
 #include <QMap>
 #include <QQueue>
 #include <QStringList>
-
-class FakeRegistry : public Registry {
-public:
-    std::optional<Value> read(const QString& name) override;
-    bool write(const QString& name, const Value& value) override;
-    bool remove(const QString& name) override;
-    std::optional<QString> runValue() override { return run; }
-    bool setRunValue(const QString& exe) override {
-        run = exe;
-        return true;
-    }
-    bool removeRunValue() override {
-        run.reset();
-        return true;
-    }
-
-    QList<RegFormat::Entry> entries;
-    std::optional<QString> run;
-    QStringList writes;   // names in the order written
-    bool writable = true; // false: every write fails and changes nothing
-};
 
 class FakeSound : public Sound {
 public:
@@ -119,13 +97,6 @@ public:
     }
     QStringList pages;
     bool pageExists = true;
-};
-
-class FixedClock : public Clock {
-public:
-    explicit FixedClock(QDateTime t = QDateTime(QDate(2026, 12, 13), QTime(9, 30))) : time(std::move(t)) {}
-    QDateTime now() const override { return time; }
-    QDateTime time;
 };
 
 // Records what would have been shown in the print preview.

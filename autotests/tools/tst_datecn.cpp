@@ -1,4 +1,4 @@
-#include "TestApp.h"
+#include "TestFolder.h"
 #include "tools/DateCn.h"
 
 #include <QFile>
@@ -17,7 +17,7 @@ struct MonthStart {
 // The first days of the lunar months from the independent reference.
 QList<MonthStart> readMonthStarts(QString* error) {
     QList<MonthStart> starts;
-    QFile file(TestApp::fixture(QStringLiteral("lunar-month-starts.txt")));
+    QFile file(TestFolder::fixture(QStringLiteral("lunar-month-starts.txt")));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         *error = QStringLiteral("cannot open ") + file.fileName();
         return {};

@@ -2,6 +2,7 @@
 
 #include "ArtStyle.h"
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -26,16 +27,20 @@ private:
 
 // One entry per window or group of pictures; the tool runs them all. Each
 // source file registers its own jobs: static const ArtJobRegistration r{"name", paintX};
+// A job `onRequest` runs only when named on the command line.
 struct ArtJob {
     const char* name;
     bool (*run)(const QString& dataDir);
+    bool onRequest = false;
 };
 QList<ArtJob>& artJobs();
 struct ArtJobRegistration {
-    ArtJobRegistration(const char* name, bool (*run)(const QString& dataDir)) {
-        artJobs().append({name, run});
+    ArtJobRegistration(const char* name, bool (*run)(const QString& dataDir), bool onRequest = false) {
+        artJobs().append({name, run, onRequest});
     }
 };
+// The command line's "--name value" options.
+QHash<QString, QString>& artOptions();
 
 // A picture library: pictures written into a folder with the .qrc file that
 // lists them (aliases without folders); the build turns it into DATA/<name>.rcc.

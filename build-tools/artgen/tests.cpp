@@ -1,7 +1,7 @@
 // The section test: chooser, runner, marking form and score chart.
 
 #include "Skin.h"
-#include "tests/SectionTest.h"
+#include "practice/SectionTest.h"
 
 #include <QPainter>
 #include <QPainterPath>

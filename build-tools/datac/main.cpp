@@ -2,22 +2,28 @@
 // reads. Bad rows are rejected with file and line; the output is replaced only
 // when everything compiled.
 //
-//   datac bank   <out.mth> <schema.sql> <curriculum.txt> <bank sources...>
-//   datac tables [--keep-existing] <out> <schema.sql> <table sources...>
+//   datac bank   [options] <out.mth> <schema.sql> <curriculum.txt> <bank sources...>
+//   datac tables [options] <out> <schema.sql> <table sources...>
+//
+// Pictures are drawn by picgen, which needs a screen library that this tool does
+// without. With --unpainted, every picture field ("图", "答案图", "…用图") leaves
+// its column empty and its description, with file and line, in the table
+// unpainted_pictures; picgen draws them, drops that table and moves the file to
+// its place. Without --unpainted a picture field is an error.
 //
 // The build folder's DATA is also where the program runs from, so a rebuild must
-// not lose what the child did: a bank keeps its favourite marks, and the user's
-// database (--keep-existing) is only written when it does not exist yet.
+// not lose what the child did: a bank takes over the favourite marks of the bank
+// named by --favourites-from, and the user's database (--keep-existing) is only
+// written when it does not exist yet.
 
-#include "QuestionArt.h"
+#include "practice/AnswerRules.h"
 #include "shell/CurriculumTree.h"
-#include "tests/AnswerRules.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -42,6 +48,14 @@ struct Row {
     QString where;                      // file:line of the record's first line
     std::map<QString, QVariant> values; // column → value
     QString lastField;
+};
+
+// A picture field, drawn later by picgen.
+struct Picture {
+    qsizetype row; // index into Compiler::rows
+    QString column;
+    QString spec;
+    QString where;
 };
 
 QString readFile(const QString& path, bool* ok) {
@@ -93,6 +107,8 @@ class Compiler {
 public:
     QList<Failure> failures;
     QList<Row> rows;
+    QList<Picture> pictures;
+    bool unpainted = false;                               // picture fields allowed, left for picgen
     using SectionKey = std::tuple<int, QString, QString>; // term, chapter key, section key
     std::map<SectionKey, QString> sectionLines;           // where each section first starts
 
@@ -116,7 +132,7 @@ public:
     }
 
     // A field line of the current record: "名称：值", or "| text" continuing the last
-    // text field. "图", "答案图" and "…用图" fields are pictures, drawn here; `column`
+    // text field. "图", "答案图" and "…用图" fields are pictures, left for picgen; `column`
     // turns any other name (and its value) into a column, or gives "" for an unknown name.
     void fieldLine(Row* row, const QString& t, const QString& where, const QString& outside,
                    const std::function<QString(const QString& key, QString& value)>& column) {
@@ -135,12 +151,12 @@ public:
         else if (key.endsWith(QStringLiteral("用图")))
             picture = key;
         if (!picture.isEmpty()) {
-            QString error;
-            const QImage img = QuestionArt::render(value, &error);
-            if (img.isNull())
-                fail(where, error);
+            if (!unpainted)
+                fail(where, QStringLiteral("no pictures are drawn into this file"));
+            else if (value.trimmed().isEmpty())
+                fail(where, QStringLiteral("picture \"%1\" without a description").arg(key));
             else
-                row->values[picture] = QuestionArt::png(img);
+                pictures.append({qsizetype(row - rows.data()), picture, value.trimmed(), where});
             row->lastField.clear();
             return;
         }
@@ -392,6 +408,7 @@ public:
     bool write(QSqlDatabase& db) {
         QSqlQuery q(db);
         db.transaction();
+        QList<qint64> rowids;
         for (const Row& r : std::as_const(rows)) {
             QStringList cols, marks;
             for (const auto& [k, v] : r.values) {
@@ -402,15 +419,40 @@ public:
                           .arg(r.table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
             for (const auto& [k, v] : r.values)
                 q.addBindValue(v);
-            if (!q.exec()) {
+            if (!q.exec())
                 fail(r.where, q.lastError().text());
-            }
+            rowids << q.lastInsertId().toLongLong();
         }
+        if (unpainted)
+            writePictures(db, rowids);
         if (!failures.isEmpty()) {
             db.rollback();
             return false;
         }
         return db.commit();
+    }
+
+    // What picgen needs to fill each picture column: the row, the description and
+    // where it was written.
+    void writePictures(QSqlDatabase& db, const QList<qint64>& rowids) {
+        QSqlQuery q(db);
+        if (!q.exec(
+                QStringLiteral("create table unpainted_pictures (tbl text not null, rid integer not null, "
+                               "col text not null, spec text not null, origin text not null)")))
+            return fail(QStringLiteral("datac"), q.lastError().text());
+        q.prepare(QStringLiteral("insert into unpainted_pictures values (?, ?, ?, ?, ?)"));
+        for (const Picture& p : std::as_const(pictures)) {
+            const QString& table = rows[p.row].table;
+            if (!db.record(table).contains(p.column)) {
+                fail(p.where, QStringLiteral("table %1 has no picture column %2").arg(table, p.column));
+                continue;
+            }
+            for (const QVariant& v : {QVariant(table), QVariant(rowids.value(p.row)), QVariant(p.column),
+                                      QVariant(p.spec), QVariant(p.where)})
+                q.addBindValue(v);
+            if (!q.exec())
+                fail(p.where, q.lastError().text());
+        }
     }
 };
 
@@ -446,19 +488,26 @@ void carryFavourites(const QString& oldFile, QSqlDatabase& db, const QStringList
 }
 
 int usage() {
-    fprintf(stderr, "usage: datac bank <out> <schema.sql> <curriculum.txt> <sources...>\n"
-                    "       datac tables <out> <schema.sql> <sources...>\n");
+    fprintf(stderr, "usage: datac bank [--unpainted] [--favourites-from <bank>] <out> <schema.sql> "
+                    "<curriculum.txt> <sources...>\n"
+                    "       datac tables [--unpainted] [--keep-existing] <out> <schema.sql> <sources...>\n");
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool keepExisting = args.removeAll(QStringLiteral("--keep-existing")) > 0;
-    if (args.size() < 3)
+    Compiler c;
+    c.unpainted = args.removeAll(QStringLiteral("--unpainted")) > 0;
+    QString favouritesFrom;
+    if (const qsizetype i = args.indexOf(QStringLiteral("--favourites-from")); i >= 0) {
+        favouritesFrom = args.value(i + 1);
+        args.remove(i, std::min<qsizetype>(2, args.size() - i));
+    }
+    if (args.size() < 3 || args.contains(QStringLiteral("--favourites-from")))
         return usage();
     const QString mode = args[0];
     const QString out = args[1];
@@ -477,7 +526,6 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    Compiler c;
     QStringList tables;
     if (mode == QLatin1String("bank")) {
         if (args.size() < 4)
@@ -519,8 +567,8 @@ int main(int argc, char* argv[]) {
             QFile::remove(tmp);
             return 1;
         }
-        if (mode == QLatin1String("bank"))
-            carryFavourites(out, db, tables);
+        if (mode == QLatin1String("bank") && !favouritesFrom.isEmpty())
+            carryFavourites(favouritesFrom, db, tables);
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("datac"));
@@ -530,8 +578,8 @@ int main(int argc, char* argv[]) {
         QFile::remove(tmp);
         return 1;
     }
-    QFile::remove(out);
-    if (!QFile::rename(tmp, out)) {
+    // rename() replaces the old file in one step: a reader sees the old or the new one.
+    if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(out).constData()) != 0) {
         fprintf(stderr, "datac: cannot write %s\n", qPrintable(out));
         return 1;
     }

@@ -3,9 +3,10 @@
 #include "CurriculumTree.h"
 #include "Database.h"
 #include "Session.h"
+#include "UserDatabase.h"
 #include "exercises/PaperState.h"
 #include "platform/Paths.h"
-#include "tests/TestState.h"
+#include "practice/TestState.h"
 
 #include <QString>
 #include <memory>
@@ -48,14 +49,6 @@ struct Services {
     Services(Services&&) noexcept;
     Services& operator=(Services&&) noexcept;
     ~Services();
-};
-
-// The user's own database: opened by the login window each time it is shown and
-// used by every window that reads or writes the user's tables.
-struct UserDatabase {
-    Connection adoconself{QStringLiteral("adoconself")};
-    Dataset ADOQueself{&adoconself};
-    static QString relativeFile() { return QStringLiteral("DATA\\User\\默认用户.mat"); }
 };
 
 // The long-lived windows, for the few places where one window shows another.

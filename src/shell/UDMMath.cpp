@@ -1,6 +1,5 @@
 #include "UDMMath.h"
 
-#include "platform/Dialogs.h"
 #include "platform/Paths.h"
 
 TDMMath::TDMMath(const Paths& paths) : m_paths(paths) {}
@@ -74,10 +73,6 @@ QString text(Box box) {
         return QStringLiteral("没有找到对应的题库文件！\r可能是您使用的题库文件丢失或损坏。");
     }
     return {};
-}
-
-void show(Dialogs& dialogs, QWidget* owner, Box box) {
-    dialogs.message(owner, Dialogs::Icon::Error, caption(box), text(box));
 }
 
 } // namespace DatabaseBoxes

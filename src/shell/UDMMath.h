@@ -4,9 +4,7 @@
 
 #include <QString>
 
-class Dialogs;
 class Paths;
-class QWidget;
 
 // The shared data module: the connections and queries that several windows use.
 class TDMMath {
@@ -43,5 +41,4 @@ namespace DatabaseBoxes {
 enum class Box { A, B, C, D };
 QString caption(Box box);
 QString text(Box box);
-void show(Dialogs& dialogs, QWidget* owner, Box box);
 } // namespace DatabaseBoxes

@@ -1,5 +1,6 @@
 #include "user_Login.h"
 
+#include "DatabaseBoxes.h"
 #include "KESCenter.h"
 #include "LoginText.h"
 #include "UDMMath.h"

@@ -1,14 +1,15 @@
 #include "SectionFixture.h"
+#include "TestApp.h"
 #include "controls/StyledText.h"
 #include "controls/TImage.h"
+#include "practice/FlatControls.h"
+#include "practice/TestReport.h"
+#include "practice/Uceshi.h"
+#include "practice/Uceshigo.h"
+#include "practice/Ustudychat.h"
+#include "practice/Utestchoice.h"
 #include "shell/KESCenter.h"
 #include "shell/UDMMath.h"
-#include "tests/FlatControls.h"
-#include "tests/TestReport.h"
-#include "tests/Uceshi.h"
-#include "tests/Uceshigo.h"
-#include "tests/Ustudychat.h"
-#include "tests/Utestchoice.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -27,7 +28,8 @@ struct Env {
     TestApp t;
     explicit Env(const QList<Question>& questions, const QStringList& bankExtra = {},
                  const QStringList& userExtra = {}) {
-        ok = SectionFixture::makeBank(t, questions, bankExtra) && SectionFixture::makeUser(t, userExtra);
+        ok = SectionFixture::makeBank(t, questions, bankExtra) &&
+             SectionFixture::makeUser(t, t->user, userExtra);
         t->createDataModule();
         t->curriculum.load();
         t->session.gEdition = QStringLiteral("人教版");

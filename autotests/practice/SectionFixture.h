@@ -3,7 +3,8 @@
 // Small databases for the section-test tests, built from the program's own
 // schemas: a bank with a few questions and an empty user database.
 
-#include "TestApp.h"
+#include "TestFolder.h"
+#include "shell/UserDatabase.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -12,7 +13,7 @@ namespace SectionFixture {
 
 // The statements of a schema file, with {table} expanded to every table given.
 inline QStringList schema(const QString& file, const QStringList& tables = {}) {
-    QFile f(TestApp::sourceDir() + QStringLiteral("/data/schema/") + file);
+    QFile f(TestFolder::sourceDir() + QStringLiteral("/data/schema/") + file);
     if (!f.open(QIODevice::ReadOnly))
         return {};
     QString text = QString::fromUtf8(f.readAll());
@@ -99,24 +100,24 @@ inline QList<Question> additionSection() {
     };
 }
 
-inline bool makeBank(TestApp& t, const QList<Question>& questions, const QStringList& extra = {}) {
+inline bool makeBank(TestFolder& t, const QList<Question>& questions, const QStringList& extra = {}) {
     QStringList sql = schema(QStringLiteral("bank.sql"), bookTables());
     for (const Question& q : questions)
         sql << insert(QStringLiteral("book1"), q);
     return t.makeDatabase(QStringLiteral("DATA/PepMath.mth"), sql + extra);
 }
 
-inline QString userFile(TestApp& t) {
+inline QString userFile(TestFolder& t) {
     return t.dataDir() + QStringLiteral("/User/默认用户.mat");
 }
 
-// The user database with one profile record, opened as the login does.
-inline bool makeUser(TestApp& t, const QStringList& extra = {}) {
+// The user database with one profile record, opened into `user` as the login does.
+inline bool makeUser(TestFolder& t, UserDatabase& user, const QStringList& extra = {}) {
     QStringList sql = schema(QStringLiteral("user.sql"));
     sql << QStringLiteral("insert into selfinfo (myname) values ('小明')");
     if (!t.makeDatabase(QStringLiteral("DATA/User/默认用户.mat"), sql + extra))
         return false;
-    return t->user.adoconself.open(userFile(t), {QStringLiteral("selfinfo")});
+    return user.adoconself.open(userFile(t), {QStringLiteral("selfinfo")});
 }
 
 } // namespace SectionFixture

@@ -1,5 +1,6 @@
 #include "Uceshigo.h"
 
+#include "FavouriteBox.h"
 #include "Marking.h"
 #include "SectionTest.h"
 #include "TestReport.h"

@@ -1,8 +1,5 @@
 #pragma once
 
-class Dialogs;
-class QWidget;
-
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -86,8 +83,5 @@ struct PictureFit {
     bool stretch = false;
 };
 PictureFit pictureFit(QSize picture);
-
-// The answer to "收藏本题": whether the mark could be written.
-void tellFavourite(Dialogs& dialogs, QWidget* owner, bool written);
 
 } // namespace SectionTest

@@ -1,5 +1,5 @@
 #include "SectionFixture.h"
-#include "tests/ScoreChart.h"
+#include "practice/ScoreChart.h"
 
 #include <QtTest>
 
@@ -62,21 +62,24 @@ void TestScoreChart::latestTenOldestFirst_data() {
 void TestScoreChart::latestTenOldestFirst() {
     QFETCH(int, choice);
     QFETCH(QList<int>, scores);
-    TestApp t;
-    QVERIFY(SectionFixture::makeUser(t, results(12)));
-    Dataset& q = t->user.ADOQueself;
+    TestFolder t;
+    UserDatabase user;
+    QVERIFY(SectionFixture::makeUser(t, user, results(12)));
+    Dataset& q = user.ADOQueself;
     QVERIFY(ScoreChart::open(q, View::Section, choice));
     QCOMPARE(::scores(q, View::Section), scores);
 }
 
 void TestScoreChart::comprehensiveByTerm() {
-    TestApp t;
+    TestFolder t;
+    UserDatabase user;
     QVERIFY(SectionFixture::makeUser(
-        t, {QStringLiteral("insert into Unitceshi (书籍, 做题日期, 做错题目数, 本次成绩, 做题时间) "
-                           "values ('一年级下期末测试', '2026-12-13', 13, 74, '00:12:40')"),
-            QStringLiteral("insert into Unitceshi (书籍, 做题日期, 做错题目数, 本次成绩, 做题时间) "
-                           "values ('一年级上第3单元测试', '2026-12-14', 2, 96, '00:10:00')")}));
-    Dataset& q = t->user.ADOQueself;
+        t, user,
+        {QStringLiteral("insert into Unitceshi (书籍, 做题日期, 做错题目数, 本次成绩, 做题时间) "
+                        "values ('一年级下期末测试', '2026-12-13', 13, 74, '00:12:40')"),
+         QStringLiteral("insert into Unitceshi (书籍, 做题日期, 做错题目数, 本次成绩, 做题时间) "
+                        "values ('一年级上第3单元测试', '2026-12-14', 2, 96, '00:10:00')")}));
+    Dataset& q = user.ADOQueself;
     QVERIFY(ScoreChart::open(q, View::Unit, 3));
     QCOMPARE(::scores(q, View::Unit), QList<int>{74});
     QVERIFY(ScoreChart::open(q, View::Unit, 2));
@@ -86,15 +89,17 @@ void TestScoreChart::comprehensiveByTerm() {
 }
 
 void TestScoreChart::details() {
-    TestApp t;
+    TestFolder t;
+    UserDatabase user;
     QVERIFY(SectionFixture::makeUser(
-        t, {QStringLiteral("insert into ceshi (书籍, 第几章, 第几节, 做题日期, 本节得分, 做题时间, 错题) "
-                           "values ('book3', '2', '4', '2026-12-13', 70, '0:07:05', ' 1, 2,')"),
-            QStringLiteral("insert into ceshi (书籍, 第几章, 第几节, 做题日期, 本节得分, 做题时间, 错题) "
-                           "values ('book13', '1', '1', '2026-12-13', 80, '0:01:00', '')"),
-            QStringLiteral("insert into Unitceshi (书籍, 做题日期, 做错题目数, 本次成绩, 做题时间) "
-                           "values ('五年级上期末测试', '2026-12-13', 3, 94, '00:20:00')")}));
-    Dataset& q = t->user.ADOQueself;
+        t, user,
+        {QStringLiteral("insert into ceshi (书籍, 第几章, 第几节, 做题日期, 本节得分, 做题时间, 错题) "
+                        "values ('book3', '2', '4', '2026-12-13', 70, '0:07:05', ' 1, 2,')"),
+         QStringLiteral("insert into ceshi (书籍, 第几章, 第几节, 做题日期, 本节得分, 做题时间, 错题) "
+                        "values ('book13', '1', '1', '2026-12-13', 80, '0:01:00', '')"),
+         QStringLiteral("insert into Unitceshi (书籍, 做题日期, 做错题目数, 本次成绩, 做题时间) "
+                        "values ('五年级上期末测试', '2026-12-13', 3, 94, '00:20:00')")}));
+    Dataset& q = user.ADOQueself;
     ScoreChart::Details d;
     QVERIFY(ScoreChart::open(q, View::Section, 0));
     q.moveTo(1);
@@ -111,9 +116,10 @@ void TestScoreChart::details() {
 }
 
 void TestScoreChart::deleteShown() {
-    TestApp t;
-    QVERIFY(SectionFixture::makeUser(t, results(12)));
-    Dataset& q = t->user.ADOQueself;
+    TestFolder t;
+    UserDatabase user;
+    QVERIFY(SectionFixture::makeUser(t, user, results(12)));
+    Dataset& q = user.ADOQueself;
     QVERIFY(ScoreChart::open(q, View::Section, 0));
     QVERIFY(ScoreChart::deleteShown(q));
     QVERIFY(ScoreChart::open(q, View::Section, 0));

@@ -1,7 +1,7 @@
 #include "SectionFixture.h"
+#include "practice/AnswerRules.h"
+#include "practice/SectionTest.h"
 #include "shell/Database.h"
-#include "tests/AnswerRules.h"
-#include "tests/SectionTest.h"
 
 #include <QtTest>
 
@@ -209,7 +209,7 @@ void TestSectionTest::halfPaperPoints() {
 }
 
 void TestSectionTest::sectionQuery() {
-    TestApp t;
+    TestFolder t;
     QList<SectionFixture::Question> qs = SectionFixture::additionSection();
     // Two questions of equal 难度: bank order decides.
     qs.append(SectionFixture::question("3", "5", 0, "同难度甲", "1", 0, 2));

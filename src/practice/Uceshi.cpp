@@ -1,5 +1,6 @@
 #include "Uceshi.h"
 
+#include "FavouriteBox.h"
 #include "FlatControls.h"
 #include "SectionTest.h"
 #include "TestReport.h"

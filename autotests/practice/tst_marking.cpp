@@ -1,5 +1,5 @@
 #include "SectionFixture.h"
-#include "tests/Marking.h"
+#include "practice/Marking.h"
 
 #include <QtTest>
 
@@ -77,9 +77,10 @@ void TestMarking::unitScore() {
 }
 
 void TestMarking::sectionKeepsItsFirstResult() {
-    TestApp t;
-    QVERIFY(SectionFixture::makeUser(t));
-    Dataset& q = t->user.ADOQueself;
+    TestFolder t;
+    UserDatabase user;
+    QVERIFY(SectionFixture::makeUser(t, user));
+    Dataset& q = user.ADOQueself;
     const Marking::SectionResult first{"book1", "3", "5", "2026-12-13", 70, "0:07:05", " 1, 2,"};
     qint64 firstRow = 0, row = 0;
     QCOMPARE(Marking::storeSection(q, first, &firstRow), Marking::Store::Stored);
