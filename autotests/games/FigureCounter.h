@@ -24,6 +24,10 @@ public:
         int parallelograms = 0; // rectangles included
         int trapezoids = 0;     // exactly one pair of parallel sides
         int otherQuadrilaterals = 0;
+        // Shapes the eye cannot tell from another kind: rectangles within 15 %
+        // of a square, and sides within 4 degrees of parallel or of a right
+        // angle that are neither.
+        int lookalikes = 0;
     };
 
     FigureCounter(const QList<QLineF>& lines, const QList<QPointF>& dots) : m_lines(lines) {
@@ -142,6 +146,10 @@ private:
     }
 
     static bool parallel(QPointF u, QPointF v) { return std::abs(cross(u, v)) < 1e-7 * norm(u) * norm(v); }
+    static constexpr double Slack = 4 * 3.14159265358979 / 180;
+    static bool nearlyParallel(QPointF u, QPointF v) {
+        return std::abs(cross(u, v)) < std::sin(Slack) * norm(u) * norm(v);
+    }
 
     int countAngles() const {
         int total = 0;
@@ -198,9 +206,16 @@ private:
         }
         const QPointF ab = p[1] - p[0], bc = p[2] - p[1], dc = p[2] - p[3], ad = p[3] - p[0];
         const bool pair1 = parallel(ab, dc), pair2 = parallel(bc, ad);
+        const bool right = std::abs(dot(ab, bc)) < 1e-7 * norm(ab) * norm(bc);
+        if ((!pair1 && nearlyParallel(ab, dc)) || (!pair2 && nearlyParallel(bc, ad)) ||
+            (pair1 && pair2 && !right && std::abs(dot(ab, bc)) < std::sin(Slack) * norm(ab) * norm(bc)))
+            ++c.lookalikes;
+        else if (right && std::abs(norm(ab) - norm(bc)) >= 1e-6 * norm(ab) &&
+                 std::max(norm(ab), norm(bc)) < 1.15 * std::min(norm(ab), norm(bc)))
+            ++c.lookalikes;
         if (pair1 && pair2) {
             ++c.parallelograms;
-            if (std::abs(dot(ab, bc)) < 1e-7 * norm(ab) * norm(bc)) {
+            if (right) {
                 ++c.rectangles;
                 if (std::abs(norm(ab) - norm(bc)) < 1e-6 * norm(ab))
                     ++c.squares;

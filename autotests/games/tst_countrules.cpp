@@ -35,28 +35,34 @@ FigureCounter::Counts counts(const CountFigures::Figure& f) {
 // The counter itself, on figures whose counts every teacher knows.
 void TestCountRules::counterOnKnownFigures_data() {
     QTest::addColumn<QList<QLineF>>("lines");
-    QTest::addColumn<QList<int>>("expected"); // segments, angles, triangles, squares, rectangles, trapezoids
+    QTest::addColumn<QList<int>>(
+        "expected"); // segments, angles, triangles, squares, rectangles, trapezoids, lookalikes
     QTest::newRow("square with both diagonals")
         << QList<QLineF>{{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10},
                          {0, 10, 0, 0}, {0, 0, 10, 10},  {10, 0, 0, 10}}
-        << QList<int>{10, 16, 8, 1, 1, 0};
-    QTest::newRow("2 × 2 grid") << grid({0, 0}, 2, 2, 5, 5).lines << QList<int>{18, 16, 0, 5, 9, 0};
+        << QList<int>{10, 16, 8, 1, 1, 0, 0};
+    QTest::newRow("2 × 2 grid") << grid({0, 0}, 2, 2, 5, 5).lines << QList<int>{18, 16, 0, 5, 9, 0, 0};
     QTest::newRow("triangle with two lines from the apex")
         << QList<QLineF>{{0, 0, -6, 9}, {0, 0, 6, 9}, {-6, 9, 6, 9}, {0, 0, -1, 9}, {0, 0, 2, 9}}
-        << QList<int>{10, 12, 6, 0, 0, 0};
+        << QList<int>{10, 12, 6, 0, 0, 0, 0};
     QTest::newRow("triangle cut by a line across")
         << QList<QLineF>{{0, 0, -6, 9}, {0, 0, 6, 9}, {-6, 9, 6, 9}, {-4, 6, 4, 6}}
-        << QList<int>{8, 7, 2, 0, 0, 1};
+        << QList<int>{8, 7, 2, 0, 0, 1, 0};
     QTest::newRow("crossing lines") << QList<QLineF>{{-5, 0, 5, 0}, {0, -5, 0, 5}}
-                                    << QList<int>{6, 4, 0, 0, 0, 0};
+                                    << QList<int>{6, 4, 0, 0, 0, 0, 0};
+    QTest::newRow("almost a square") << grid({0, 0}, 1, 1, 100, 106).lines << QList<int>{4, 4, 0, 0, 1, 0, 1};
+    QTest::newRow("almost a trapezoid")
+        << QList<QLineF>{{0, 0, 100, 0}, {100, 0, 104, 60}, {104, 60, -2, 62}, {-2, 62, 0, 0}}
+        << QList<int>{4, 4, 0, 0, 0, 0, 1};
 }
 
 void TestCountRules::counterOnKnownFigures() {
     QFETCH(QList<QLineF>, lines);
     QFETCH(QList<int>, expected);
     const FigureCounter::Counts c = FigureCounter(lines, {}).count();
-    QCOMPARE((QList<int>{c.segments, c.angles, c.triangles, c.squares, c.rectangles, c.trapezoids}),
-             expected);
+    QCOMPARE(
+        (QList<int>{c.segments, c.angles, c.triangles, c.squares, c.rectangles, c.trapezoids, c.lookalikes}),
+        expected);
 }
 
 void TestCountRules::figureCounts_data() {
@@ -86,6 +92,8 @@ void TestCountRules::figureCounts() {
     }
     QVERIFY(!f.lines.isEmpty());
     const FigureCounter::Counts c = counts(f);
+    // Nothing the child has to guess about: no near-square, nothing almost parallel.
+    QCOMPARE(c.lookalikes, 0);
     int question = 0;
     for (const FigureKind& k : figureKinds())
         if (prefix == QLatin1String(k.prefix))

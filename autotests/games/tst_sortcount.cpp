@@ -176,6 +176,10 @@ void TestSortCount::sortPictures() {
     }
     f.NewPuzzle(SortRules::Counts);
     QVERIFY(f.pic[0]->isHidden());
+    // Each row of symbols on a line of its own.
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(f.Label[size_t(c)]->text().split(QLatin1Char('\n')),
+                 f.puzzle().cards[size_t(c)].text.split(QLatin1Char('\r')));
 }
 
 void TestSortCount::countAnswering() {

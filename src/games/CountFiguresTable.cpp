@@ -202,10 +202,10 @@ const QList<std::pair<QString, QList<Maker>>>& table() {
           }}},
         {QStringLiteral("NPChang"),
          {[] {
-              return grid({0, 0}, 4, 4, 110, 74);
+              return grid({0, 0}, 4, 4, 125, 50);
           },
           [] {
-              return grid({0, 0}, 3, 5, 92, 100);
+              return grid({0, 0}, 3, 5, 98, 80);
           },
           [] {
               return grid({0, 0}, 1, 4, 118, 74);
@@ -214,24 +214,24 @@ const QList<std::pair<QString, QList<Maker>>>& table() {
               return grid({0, 0}, 2, 2, 190, 130);
           },
           [] {
-              return bricks({0, 0}, {5, 3, 1}, 470, 86);
+              return bricks({0, 0}, {5, 3, 1}, 470, 60);
           },
           [] {
               return grid({0, 0}, 1, 5, 96, 70);
           },
           [] {
-              return fromLines({{0, 0, 360, 0},
-                                {360, 0, 360, 260},
-                                {360, 260, 0, 260},
-                                {0, 260, 0, 0},
-                                {126, 0, 126, 260},
-                                {0, 92, 360, 92}});
+              return fromLines({{0, 0, 400, 0},
+                                {400, 0, 400, 240},
+                                {400, 240, 0, 240},
+                                {0, 240, 0, 0},
+                                {110, 0, 110, 240},
+                                {0, 90, 400, 90}});
           },
           [] {
               return grid({0, 0}, 1, 7, 70, 104);
           },
           [] {
-              return bricks({0, 0}, {4, 5}, 480, 110);
+              return bricks({0, 0}, {4, 5}, 480, 70);
           }}},
         {QStringLiteral("NPJiao"),
          {[] {

@@ -47,10 +47,11 @@ protected:
     }
 };
 
-// Speeds read better on two lines: the time, then the distance.
+// Rows of symbols are kept apart by carriage returns, which a label does not
+// break at. Speeds read better on two lines: the time, then the distance.
 QString cardText(const Puzzle& p, size_t card) {
     if (p.type != Speeds)
-        return p.cards[card].text;
+        return QString(p.cards[card].text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QString t = p.cards[card].text;
     return t.insert(t.indexOf(QRegularExpression(QStringLiteral("\\d"))), QLatin1Char('\n'));
 }
