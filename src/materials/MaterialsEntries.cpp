@@ -1,3 +1,4 @@
+#include "UKjjx.h"
 #include "ULesson.h"
 #include "platform/Cursors.h"
 #include "shell/App.h"
@@ -5,6 +6,11 @@
 #include "shell/KESCenter.h"
 
 void addMaterialsModules(TfrmKESCenter& hub) {
+    hub.setOpener(QStringLiteral("imgkjxx"), [&hub] {
+        auto* form = new Tfrmkjjx(hub.app);
+        form->setCursor(hub.app.cursors().cursor(1));
+        hub.runModal(form, true);
+    });
     hub.setOpener(QStringLiteral("imgkcb"), [&hub] {
         // Made anew on each opening (the window frees itself when closed), next to the hub.
         hub.showKept(
