@@ -1,5 +1,7 @@
 #include "SectionTest.h"
 #include "UUnitTest.h"
+#include "Uassx.h"
+#include "Ujzw.h"
 #include "Ustudychat.h"
 #include "Utestchoice.h"
 #include "controls/TImage.h"
@@ -30,4 +32,10 @@ void addTestsModules(TfrmKESCenter& hub) {
         delete chooser;
     });
     hub.setOpener(QStringLiteral("imgcjqx"), [&hub] { hub.runModal(new Tfrmstudychart(hub.app), true); });
+    hub.setOpener(QStringLiteral("imgassx"), [&hub] { hub.runModal(new Tfrmassx(hub.app), true); });
+    // The brain teasers: made once and kept; the window hides the hub itself.
+    hub.setOpener(QStringLiteral("imgjzw"), [&hub] {
+        hub.showKept(
+            hub.keptForm(QStringLiteral("imgjzw")), [&hub] { return new Tfrmjzw(hub.app); }, false);
+    });
 }
