@@ -496,6 +496,8 @@ int usage() {
 
 } // namespace
 
+// The fuzz harness includes this file for the compiler and brings its own main.
+#ifndef DATAC_NO_MAIN
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
@@ -585,3 +587,4 @@ int main(int argc, char* argv[]) {
     }
     return 0;
 }
+#endif
