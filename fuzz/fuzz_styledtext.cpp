@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     static StyledText* label = [] {
         auto* l = new StyledText;
-        l->setStyle(QStringLiteral("Title1"), StyledText::makeStyle(QStringLiteral("serif"), 16, Qt::red, true));
+        l->setStyle(QStringLiteral("Title1"),
+                    StyledText::makeStyle(QStringLiteral("serif"), 16, Qt::red, true));
         l->setStyle(QStringLiteral("Text1"), StyledText::makeStyle(QStringLiteral("serif"), 14, Qt::black));
         l->resize(300, 200);
         return l;
