@@ -355,7 +355,7 @@ QImage compare(const QStringList& args, QString* error) {
         const qreal top = 6 + row * (rowH + 4);
         p.setPen(Qt::NoPen);
         p.setBrush(row ? QColor(240, 250, 235) : QColor(255, 246, 230));
-        p.drawRoundedRect(QRectF(4, top, img.width() - 8, rowH), 10, 10);
+        p.drawRoundedRect(QRectF(4, top, img.deviceIndependentSize().width() - 8, rowH), 10, 10);
         for (int i = 0; i < k; ++i) {
             const QRectF cell(10 + i * step, top + (rowH - (step - 4)) / 2.0, step - 4, step - 4);
             if (animalNames().contains(item))
@@ -585,21 +585,22 @@ QImage row(const QStringList& args, QString* error) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(215, 240, 200));
-    p.drawRoundedRect(QRectF(4, 78, img.width() - 8, 30), 12, 12);
+    p.drawRoundedRect(QRectF(4, 78, img.deviceIndependentSize().width() - 8, 30), 12, 12);
     for (int i = 0; i < items.size(); ++i)
         drawNamedItem(p, items[i], QRectF(margin + i * cell + 2, 6, cell - 4, 96));
     if (!ends.isEmpty()) {
         const QFont f = ArtStyle::font(ArtStyle::Kai, 24, true);
         ArtStyle::outlinedText(p, QRectF(2, 30, margin - 4, 36), Qt::AlignCenter, ends.left(1), f,
                                ArtStyle::accent(0), Qt::white, 0.1);
-        ArtStyle::outlinedText(p, QRectF(img.width() - margin + 2, 30, margin - 4, 36), Qt::AlignCenter,
-                               ends.mid(1), f, ArtStyle::accent(5), Qt::white, 0.1);
+        ArtStyle::outlinedText(p,
+                               QRectF(img.deviceIndependentSize().width() - margin + 2, 30, margin - 4, 36),
+                               Qt::AlignCenter, ends.mid(1), f, ArtStyle::accent(5), Qt::white, 0.1);
     }
     if (ends == QStringLiteral("前后")) {
         // The way they walk: towards 前.
         const qreal y = 124;
         p.setPen(QPen(ArtStyle::accent(0), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(margin + 20, y), QPointF(img.width() - margin - 20, y));
+        p.drawLine(QPointF(margin + 20, y), QPointF(img.deviceIndependentSize().width() - margin - 20, y));
         p.setBrush(ArtStyle::accent(0));
         p.setPen(Qt::NoPen);
         p.drawPolygon(
@@ -947,11 +948,12 @@ QImage render(const QString& spec, QString* error) {
                 QStringLiteral("picture \"%1\": %2\n  form: %3").arg(spec, why, QString::fromUtf8(k.form));
             return {};
         }
-        if (img.width() > kMaxWidth || img.height() > kMaxHeight) {
+        if (img.deviceIndependentSize().width() > kMaxWidth ||
+            img.deviceIndependentSize().height() > kMaxHeight) {
             *error = QStringLiteral("picture \"%1\" is %2 × %3 pixels, more than %4 × %5")
                          .arg(spec)
-                         .arg(img.width())
-                         .arg(img.height())
+                         .arg(img.deviceIndependentSize().width())
+                         .arg(img.deviceIndependentSize().height())
                          .arg(kMaxWidth)
                          .arg(kMaxHeight);
             return {};
@@ -960,6 +962,39 @@ QImage render(const QString& spec, QString* error) {
     }
     *error = QStringLiteral("unknown picture \"%1\"; known kinds:\n%2").arg(kind, help());
     return {};
+}
+
+QImage render(const QString& spec, QString* error, qreal scale) {
+    const qreal was = g_scale;
+    g_scale = scale;
+    QImage img = render(spec, error);
+    g_scale = was;
+    return img;
+}
+
+QStringList itemNames() {
+    return thingNames() + animalNames() + solidNames();
+}
+
+QImage item(const QString& name, int px) {
+    QImage img(px, px, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Each kind is drawn in the cell it was designed for, scaled to fill the picture.
+    if (thingNames().contains(name)) {
+        p.scale(px / 48.0, px / 48.0);
+        drawThing(p, name, QRectF(0, 0, 48, 48));
+    } else if (animalNames().contains(name)) {
+        p.scale(px / 76.0, px / 76.0);
+        drawAnimal(p, name, QRectF(0, 1, 76, 74));
+    } else if (solidNames().contains(name)) {
+        p.scale(px / 120.0, px / 120.0);
+        drawSolid(p, name, QRectF(0, 0, 120, 120));
+    } else {
+        return {};
+    }
+    return img;
 }
 
 QByteArray png(const QImage& image) {

@@ -584,8 +584,8 @@ QImage pieChart(const QStringList& words, QString* error) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     if (!title.isEmpty())
-        caption(p, QRectF(0, 6, img.width(), 28), title, 19);
-    const QPointF c(img.width() / 2.0, top + R + 8);
+        caption(p, QRectF(0, 6, img.deviceIndependentSize().width(), 28), title, 19);
+    const QPointF c(img.deviceIndependentSize().width() / 2.0, top + R + 8);
     const QRectF box(c.x() - R, c.y() - R, 2 * R, 2 * R);
     double at = 0;
     for (int i = 0; i < parts.size(); ++i) {

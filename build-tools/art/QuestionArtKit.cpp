@@ -11,8 +11,11 @@
 
 namespace QuestionArt::Kit {
 
+qreal g_scale = 1;
+
 QImage canvas(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img(QSize(w, h) * g_scale, QImage::Format_RGB32);
+    img.setDevicePixelRatio(g_scale);
     img.fill(Qt::white);
     return img;
 }

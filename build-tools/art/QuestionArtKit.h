@@ -24,6 +24,9 @@ constexpr int kMaxHeight = 330;
 
 using Painter = QImage (*)(const QStringList& args, QString* error);
 
+// A white picture of w × h; drawn g_scale times as fine (the lessons ask for
+// more pixels so their pictures stay sharp in full screen).
+extern qreal g_scale;
 QImage canvas(int w, int h);
 // Sets *error and returns a null image.
 QImage fail(QString* error, const QString& why);

@@ -711,7 +711,7 @@ QImage table(const QStringList& words, QString* error) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     if (!title.isEmpty())
-        caption(p, QRectF(0, 4, img.width(), 30), title, 19);
+        caption(p, QRectF(0, 4, img.deviceIndependentSize().width(), 30), title, 19);
     p.fillRect(QRectF(left, top, total, rowH), QColor(225, 238, 255));
     p.fillRect(QRectF(left, top + rowH, widths[0], (rows.size() - 1) * rowH), QColor(246, 249, 255));
     p.setPen(QPen(ArtStyle::ink(), 1.4));
@@ -921,8 +921,8 @@ QImage map(const QStringList& words, QString* error) {
         }
         const qreal tw = textWidth(pl.name, 17, true) + 18;
         QRectF box(at.x() - tw / 2, at.y() - 15, tw, 30);
-        box.moveLeft(qBound(4.0, box.left(), img.width() - box.width() - 4));
-        box.moveTop(qBound(4.0, box.top(), img.height() - box.height() - 4));
+        box.moveLeft(qBound(4.0, box.left(), img.deviceIndependentSize().width() - box.width() - 4));
+        box.moveTop(qBound(4.0, box.top(), img.deviceIndependentSize().height() - box.height() - 4));
         p.setPen(QPen(ArtStyle::accent(1).darker(130), 1.8));
         p.setBrush(QColor(236, 250, 236));
         p.drawRoundedRect(box, 8, 8);

@@ -732,7 +732,7 @@ QImage circle(const QStringList& words, QString* error) {
     QImage img = canvas(int(2 * R + 100), int(half ? R + 80 : 2 * R + 40));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c(img.width() / 2.0, half ? R + 30 : R + 20);
+    const QPointF c(img.deviceIndependentSize().width() / 2.0, half ? R + 30 : R + 20);
     const QRectF box(c.x() - R, c.y() - R, 2 * R, 2 * R);
     p.setPen(QPen(kEdge, 2.5));
     p.setBrush(kFigure);
@@ -960,7 +960,9 @@ QImage grid(const QStringList& words, QString* error) {
             p.drawLine(at(QPointF(0, axisAt)) - QPointF(8, 0), at(QPointF(cols, axisAt)) + QPointF(8, 0));
     }
     if (!note.isEmpty())
-        caption(p, QRectF(0, img.height() - 32, img.width(), 28), note, 16);
+        caption(p,
+                QRectF(0, img.deviceIndependentSize().height() - 32, img.deviceIndependentSize().width(), 28),
+                note, 16);
     return img;
 }
 

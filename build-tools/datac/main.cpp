@@ -4,6 +4,7 @@
 //
 //   datac bank   [options] <out.mth> <schema.sql> <curriculum.txt> <bank sources...>
 //   datac tables [options] <out> <schema.sql> <table sources...>
+//   datac lessons <out folder> <catalogue.txt> <term source> (see lessons.cpp)
 //
 // Pictures are drawn by picgen, which needs a screen library that this tool does
 // without. With --unpainted, every picture field ("图", "答案图", "…用图") leaves
@@ -490,15 +491,20 @@ void carryFavourites(const QString& oldFile, QSqlDatabase& db, const QStringList
 int usage() {
     fprintf(stderr, "usage: datac bank [--unpainted] [--favourites-from <bank>] <out> <schema.sql> "
                     "<curriculum.txt> <sources...>\n"
-                    "       datac tables [--unpainted] [--keep-existing] <out> <schema.sql> <sources...>\n");
+                    "       datac tables [--unpainted] [--keep-existing] <out> <schema.sql> <sources...>\n"
+                    "       datac lessons <out folder> <catalogue.txt> <term source>\n");
     return 2;
 }
 
 } // namespace
 
+int compileLessons(const QStringList& args); // lessons.cpp
+
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("lessons"))
+        return compileLessons(args.mid(1));
     const bool keepExisting = args.removeAll(QStringLiteral("--keep-existing")) > 0;
     Compiler c;
     c.unpainted = args.removeAll(QStringLiteral("--unpainted")) > 0;

@@ -1,4 +1,6 @@
 #include "SectionTest.h"
+#include "Uassx.h"
+#include "Ujzw.h"
 #include "Ustudychat.h"
 #include "Utestchoice.h"
 #include "controls/TImage.h"
@@ -20,4 +22,10 @@ void addTestsModules(TfrmKESCenter& hub) {
             hub.hide();
     });
     hub.setOpener(QStringLiteral("imgcjqx"), [&hub] { hub.runModal(new Tfrmstudychart(hub.app), true); });
+    hub.setOpener(QStringLiteral("imgassx"), [&hub] { hub.runModal(new Tfrmassx(hub.app), true); });
+    // The brain teasers: made once and kept; the window hides the hub itself.
+    hub.setOpener(QStringLiteral("imgjzw"), [&hub] {
+        hub.showKept(
+            hub.keptForm(QStringLiteral("imgjzw")), [&hub] { return new Tfrmjzw(hub.app); }, false);
+    });
 }
