@@ -102,14 +102,15 @@ bool paintTestChoice(const QString& dataDir) {
     return s.ok();
 }
 
-bool paintCeshi(const QString& dataDir) {
-    Skin s(dataDir, QStringLiteral("Tfrmceshi"));
+// The section runner and the comprehensive runner share one window and its looks.
+bool paintRunner(const QString& dataDir, const QString& formClass, const QString& title) {
+    Skin s(dataDir, formClass);
     QImage bg = canvas(1024, 675, false);
     {
         QPainter p(&bg);
         p.setRenderHint(QPainter::Antialiasing);
         sky(p, QRectF(0, 0, 1024, 675));
-        titleBand(p, 1024, 54, QStringLiteral("同步小节测试"));
+        titleBand(p, 1024, 54, title);
         // The clock beside the time.
         const QPointF c(708, 27);
         p.setPen(QPen(Qt::white, 2));
@@ -200,6 +201,47 @@ bool paintCeshi(const QString& dataDir) {
     s.save(QStringLiteral("imgkeyclose"), closeGlyph(S::Rest));
     s.save(QStringLiteral("imgkeyclose1"), closeGlyph(S::Hover));
     s.save(QStringLiteral("imgkeyclose2"), closeGlyph(S::Pressed));
+    return s.ok();
+}
+
+bool paintCeshi(const QString& dataDir) {
+    return paintRunner(dataDir, QStringLiteral("Tfrmceshi"), QStringLiteral("同步小节测试"));
+}
+
+bool paintZnzhceshi(const QString& dataDir) {
+    return paintRunner(dataDir, QStringLiteral("TfrmZnzhceshi"), QStringLiteral("智能综合测试"));
+}
+
+bool paintUnitTest(const QString& dataDir) {
+    Skin s(dataDir, QStringLiteral("TFrmUnitTest"));
+    QImage bg = canvas(500, 375, false);
+    {
+        QPainter p(&bg);
+        p.setRenderHint(QPainter::Antialiasing);
+        sky(p, QRectF(0, 0, 500, 375));
+        titleBand(p, 500, 56, QStringLiteral("智能综合测试"), QStringLiteral("随机抽题组试卷"));
+        panel(p, QRectF(18, 70, 152, 184), 18, QColor(255, 255, 255, 150));
+        panel(p, QRectF(178, 70, 304, 184), 18);
+        p.drawImage(QPointF(188, 108), captionTag({92, 30}, QStringLiteral("年　级"), accent(0)));
+        p.drawImage(QPointF(188, 180), captionTag({92, 30}, QStringLiteral("单　元"), accent(1)));
+    }
+    s.save(QStringLiteral("imgmain"), bg);
+    const QSize kind(132, 44);
+    s.button(QStringLiteral("imgdy"), -5, [kind](S st) {
+        return tab(kind, QStringLiteral("单"), QStringLiteral("单元测试"), accent(1), st);
+    });
+    s.button(QStringLiteral("imgqz"), -5, [kind](S st) {
+        return tab(kind, QStringLiteral("中"), QStringLiteral("期中测试"), accent(5), st);
+    });
+    s.button(QStringLiteral("imgqm"), -5, [kind](S st) {
+        return tab(kind, QStringLiteral("末"), QStringLiteral("期末测试"), accent(2), st);
+    });
+    s.button(QStringLiteral("imgok"), -2, [](S st) {
+        return pill({132, 50}, QStringLiteral("开始抽题"), accent(1), st, 22);
+    });
+    s.button(QStringLiteral("imgclose"), -2, [](S st) {
+        return roundIcon({30, 30}, QStringLiteral("×"), QColor(230, 80, 80), st);
+    });
     return s.ok();
 }
 
@@ -305,7 +347,6 @@ bool paintStudyChart(const QString& dataDir) {
     return s.ok();
 }
 
-static const ArtJobRegistration registrations[] = {{"testchoice", paintTestChoice},
-                                                   {"ceshi", paintCeshi},
-                                                   {"ceshigo", paintCeshigo},
-                                                   {"studychart", paintStudyChart}};
+static const ArtJobRegistration registrations[] = {
+    {"testchoice", paintTestChoice}, {"ceshi", paintCeshi},     {"znzhceshi", paintZnzhceshi},
+    {"unittest", paintUnitTest},     {"ceshigo", paintCeshigo}, {"studychart", paintStudyChart}};

@@ -40,6 +40,26 @@ int unitScore(int right, int count) {
     return count > 0 ? right * 100 / count : 0;
 }
 
+MarkedPaper markPaper(const QList<PaperQuestion>& paper, bool unitTest) {
+    MarkedPaper m;
+    for (int i = 0; i < paper.size(); ++i) {
+        const PaperQuestion& q = paper[i];
+        const bool right = q.found && isRight(q.answer, q.key);
+        m.right << right;
+        if (right) {
+            ++m.rightCount;
+            m.score += q.points;
+        } else {
+            ++m.wrongCount;
+            m.wrongNumbers << i + 1;
+        }
+    }
+    if (unitTest)
+        m.score = unitScore(m.rightCount, int(paper.size()));
+    m.wrongList = wrongList(m.wrongNumbers);
+    return m;
+}
+
 QString dateText(const QDate& day) {
     return day.toString(QStringLiteral("yyyy-MM-dd"));
 }

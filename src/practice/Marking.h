@@ -26,6 +26,24 @@ QString bandSound(int score);
 QStringList scorePictures(int score);
 // A comprehensive paper scores the share of right answers in percent.
 int unitScore(int right, int count);
+// One question of a handed-in paper: the bank's answer, the child's answer and
+// what it is worth. A question whose row could not be read counts as wrong.
+struct PaperQuestion {
+    QString key;
+    QString answer;
+    int points = 0;
+    bool found = true;
+};
+struct MarkedPaper {
+    QList<bool> right; // per question, in paper order
+    int rightCount = 0;
+    int wrongCount = 0;
+    int score = 0;           // points of the right answers, or percent right on a comprehensive paper
+    QList<int> wrongNumbers; // 1-based question numbers
+    QString wrongList;       // as stored in 错题
+};
+MarkedPaper markPaper(const QList<PaperQuestion>& paper, bool unitTest);
+
 // Dates go into the database as yyyy-MM-dd, whatever the desktop's language.
 QString dateText(const QDate& day);
 

@@ -22,6 +22,13 @@ struct TestState {
     QList<int> topicrecno; // record number in adoquetest of question k
     qint32 topicindex = 0; // question shown, 1 … topiccount; 0 before the start
 
+    // The comprehensive paper, the same again for a drawn paper.
+    QString unittitle;    // "一年级上期末测试": begins with the term, so the score chart finds it
+    qint32 unitcount = 0; // questions drawn, at most 50
+    QStringList unitanswers;
+    QList<int> unitrecno;
+    qint32 unitindex = 0;
+
     // The paper handed in: entry k − 1 belongs to question k.
     QStringList paperanswers;
     QList<int> paperrecno;

@@ -1,4 +1,5 @@
 #include "SectionTest.h"
+#include "UUnitTest.h"
 #include "Uassx.h"
 #include "Ujzw.h"
 #include "Ustudychat.h"
@@ -20,6 +21,15 @@ void addTestsModules(TfrmKESCenter& hub) {
         delete chooser;
         if (result == Tfrmtestchoice::mrOk || result == Tfrmtestchoice::mrCancel)
             hub.hide();
+    });
+    // The comprehensive chooser hides the hub itself once a paper is drawn.
+    hub.setOpener(QStringLiteral("imgzhcs"), [&hub] {
+        auto* chooser = new TFrmUnitTest(hub.app);
+        chooser->place(hub.pos() + QPoint(268, 178));
+        if (hub.app.session.gTrueColor)
+            chooser->DoubleBuffered = true;
+        chooser->exec();
+        delete chooser;
     });
     hub.setOpener(QStringLiteral("imgcjqx"), [&hub] { hub.runModal(new Tfrmstudychart(hub.app), true); });
     hub.setOpener(QStringLiteral("imgassx"), [&hub] { hub.runModal(new Tfrmassx(hub.app), true); });

@@ -40,13 +40,14 @@ StyledText::Style textStyle(const char* family, int px, const QColor& colour, bo
     return StyledText::makeStyle(QString::fromUtf8(family), px, colour, shadow, QColor(0, 0, 0, 90), bold);
 }
 
-const QString kHelpPage = QStringLiteral("同步小节测试.htm");
-
 } // namespace
 
-Tfrmceshi::Tfrmceshi(App& a) : SkinnedForm(a, QStringLiteral("Tfrmceshi"), {1024, 675}, {36, 36}) {
+Tfrmceshi::Tfrmceshi(App& a) : Tfrmceshi(a, TestRunner::Mode::Section, QStringLiteral("Tfrmceshi")) {}
+
+Tfrmceshi::Tfrmceshi(App& a, TestRunner::Mode mode, const QString& className, bool openBank)
+    : SkinnedForm(a, className, {1024, 675}, {36, 36}), runner(mode, a.test) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("同步小节测试"));
+    setWindowTitle(runner.profile().windowTitle);
     setFont(pixelFont("宋体", 12));
     QPalette silver = palette();
     silver.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -56,14 +57,15 @@ Tfrmceshi::Tfrmceshi(App& a) : SkinnedForm(a, QStringLiteral("Tfrmceshi"), {1024
     makeBackground(imgbg);
 
     lblinfo = MakeLabel(this, "lblinfo", QRect(236, 16, 430, 22), pixelFont("宋体", 14), Qt::yellow);
-    lblinfo->setText(QStringLiteral("小朋友，认真读题，仔细作答，做完记得检查哟！"));
+    lblinfo->setText(runner.profile().info);
     lbltime = MakeLabel(this, "lbltime", QRect(726, 14, 110, 26), pixelFont("宋体", 16, true), Qt::white);
     lbltime->setText(QStringLiteral("00:00:00"));
     lbltitleshow = MakeLabel(this, "lbltitleshow", QRect(30, 64, 560, 26), pixelFont("宋体", 15, true),
                              QColor(0, 0, 128));
-    lbltitle =
-        MakeLabel(this, "lbltitle", QRect(30, 64, 560, 26), pixelFont("宋体", 15, true), QColor(0, 0, 128));
-    lbltitle->hide();
+    lbltitle = MakeLabel(this, "lbltitle", QRect(30, 64, runner.profile().titleVisible ? 479 : 560, 26),
+                         pixelFont("宋体", 15, true), QColor(0, 0, 128));
+    lbltitle->setVisible(runner.profile().titleVisible);
+    lbltitleshow->setVisible(!runner.profile().titleVisible);
     const QColor maroon(128, 0, 0);
     lblcurrent = MakeLabel(this, "lblcurrent", QRect(612, 60, 52, 32), pixelFont("黑体", 20, true), maroon,
                            Qt::AlignCenter);
@@ -97,6 +99,7 @@ Tfrmceshi::Tfrmceshi(App& a) : SkinnedForm(a, QStringLiteral("Tfrmceshi"), {1024
     dbimg->setStyleSheet(QStringLiteral("background: white;"));
     LabelShow = MakeLabel(pnltop, "LabelShow", QRect(), pixelFont("楷体_GB2312", 21, true), maroon,
                           Qt::AlignRight | Qt::AlignVCenter);
+    LabelShow->setVisible(runner.profile().showsPoints);
     layoutQuestionArea(0);
 
     // The answer area.
@@ -250,9 +253,7 @@ Tfrmceshi::Tfrmceshi(App& a) : SkinnedForm(a, QStringLiteral("Tfrmceshi"), {1024
     finishSkin();
 
     // Ready: start button ready, previous and next disabled, the hand-in covered.
-    setLook(imgbegin, 1);
-    setLook(imgpre, 4);
-    setLook(imgnext, 4);
+    showState();
     hideAnswerControls();
     lblname->setText(QStringLiteral("请在此处答题！"));
 
@@ -281,11 +282,11 @@ Tfrmceshi::Tfrmceshi(App& a) : SkinnedForm(a, QStringLiteral("Tfrmceshi"), {1024
 
     // The runner reads the bank of the edition in use.
     TDMMath* dm = app.DMMath.get();
-    if (!dm || !dm->openBank(dm->adocontest, app.session.gEdition))
+    if (openBank && (!dm || !dm->openBank(dm->adocontest, app.session.gEdition)))
         app.dialogs().message(this, Dialogs::Icon::Error, QStringLiteral("题库文件丢失或损坏"),
                               QStringLiteral("没有找到对应的题库文件（或者是您的题库结构已经损坏）！\r"
                                              "您可以从其它地方拷贝一个题库文件到软件的data目录中。"));
-    if (dm)
+    if (dm && dm->adoquetest.connection() != &dm->adocontest)
         dm->adoquetest.setConnection(&dm->adocontest);
 }
 
@@ -310,6 +311,26 @@ void Tfrmceshi::setLook(TImage* button, int k) {
 bool Tfrmceshi::showsLook(TImage* button, int k) const {
     const TImage* s = sibling(button, k);
     return s && !s->isHidden();
+}
+
+void Tfrmceshi::showState() {
+    const bool ready = runner.state() == TestRunner::State::Ready;
+    lblcurrent->setText(runner.currentText());
+    setLook(imgbegin, ready ? 1 : 4);
+    setLook(imgpre, runner.canGoBack() ? 1 : 4);
+    setLook(imgnext, runner.canGoOn() ? 1 : 4);
+    imgkey3->setVisible(ready);
+}
+
+QString Tfrmceshi::paperTitle() const {
+    return app.test.testtitle;
+}
+
+int Tfrmceshi::fitPicture(QPixmap& pm) const {
+    const SectionTest::PictureFit fit = SectionTest::pictureFit(pm.size());
+    dbimg->setStretch(fit.stretch);
+    dbimg->setCenter(!fit.stretch);
+    return fit.width;
 }
 
 void Tfrmceshi::showEvent(QShowEvent* e) {
@@ -375,19 +396,24 @@ void Tfrmceshi::uncheck(QButtonGroup* group) {
 }
 
 void Tfrmceshi::computePoints() {
-    TestState& t = app.test;
+    if (!runner.profile().showsPoints)
+        return;
     Dataset& q = query();
     const int here = q.recNo();
     QList<int> raw;
-    for (int k = 1; k <= t.topiccount; ++k)
-        raw << (q.moveTo(t.topicrecno.value(k)) ? int(q.integer(QStringLiteral("题目分数"))) : 0);
+    for (int k = 1; k <= runner.count(); ++k)
+        raw << (q.moveTo(runner.record(k)) ? int(q.integer(QStringLiteral("题目分数"))) : 0);
     if (here > 0)
         q.moveTo(here);
-    m_points = QList<int>{0} + SectionTest::paperPoints(raw, t.testnandu != QLatin1String("0"));
+    runner.setPoints(SectionTest::paperPoints(raw, app.test.testnandu != QLatin1String("0")));
 }
 
-int Tfrmceshi::topicPoints(int k) const {
-    return m_points.value(k);
+void Tfrmceshi::showCurrent() {
+    showState();
+    if (query().moveTo(runner.currentRecord()))
+        ShowTopic();
+    else
+        collapsePicture();
 }
 
 void Tfrmceshi::ShowTopic() {
@@ -398,22 +424,20 @@ void Tfrmceshi::ShowTopic() {
     if (!blob.isEmpty())
         pm.loadFromData(blob);
     if (!pm.isNull()) {
-        const SectionTest::PictureFit fit = SectionTest::pictureFit(pm.size());
+        const int width = fitPicture(pm);
         dbimg->setPicture(pm);
-        dbimg->setStretch(fit.stretch);
-        dbimg->setCenter(!fit.stretch);
-        layoutQuestionArea(fit.width);
+        layoutQuestionArea(width);
     } else {
         collapsePicture();
     }
     // 2, 3. The question and its points.
     hideAnswerControls();
     txttopic->setText(q.text(QStringLiteral("题目")));
-    const int points =
-        m_points.isEmpty() ? int(q.integer(QStringLiteral("题目分数"))) : topicPoints(app.test.topicindex);
-    LabelShow->setText(QStringLiteral("本题分数：") + QString::number(points) + QStringLiteral("分"));
+    if (runner.profile().showsPoints)
+        LabelShow->setText(QStringLiteral("本题分数：") + QString::number(runner.points(runner.index())) +
+                           QStringLiteral("分"));
     // 4. The answer controls of its kind, with the answer given before.
-    const QString stored = app.test.myanswers.value(app.test.topicindex);
+    const QString stored = runner.answer(runner.index());
     switch (q.integer(QStringLiteral("题目类型"))) {
     case 0:
         txtkey->setPlainText(stored);
@@ -472,109 +496,62 @@ void Tfrmceshi::ShowTopic() {
 }
 
 void Tfrmceshi::SaveAnswer() {
-    TestState& t = app.test;
-    if (t.topicindex < 1)
-        return;
-    while (t.myanswers.size() <= t.topicindex)
-        t.myanswers << QString();
-    QString& entry = t.myanswers[t.topicindex];
     if (!txtkey->isHidden()) {
-        entry = SectionTest::savedFillIn(txtkey->toPlainText());
+        runner.setAnswer(SectionTest::savedFillIn(txtkey->toPlainText()));
     } else if (!rbright->isHidden()) {
-        entry = rbright->isChecked()   ? QStringLiteral("√")
-                : rbwrong->isChecked() ? QStringLiteral("×")
-                                       : QString();
+        runner.setAnswer(rbright->isChecked()   ? QStringLiteral("√")
+                         : rbwrong->isChecked() ? QStringLiteral("×")
+                                                : QString());
     } else if (!rba->isHidden()) {
         const int id = m_choices->checkedId();
-        entry = id >= 0 ? QString(QChar(u'A' + id)) : QString();
+        runner.setAnswer(id >= 0 ? QString(QChar(u'A' + id)) : QString());
     }
 }
 
 void Tfrmceshi::imgbeginClick() {
-    if (showsLook(imgbegin, 4))
+    if (runner.state() != TestRunner::State::Ready)
         return;
-    TestState& t = app.test;
-    if (t.topiccount == 0) {
+    if (runner.count() == 0) {
         app.dialogs().message(
             this, Dialogs::Icon::Question, QStringLiteral("没有题目！"),
             QStringLiteral("当前测试的题目数量为0，不能用于测试。\r请下载更多题库来进行测试!"));
         return;
     }
-    if (app.dialogs().message(
-            this, Dialogs::Icon::Question, QStringLiteral("开始测试吗？"),
-            QStringLiteral("现在将带您马上进入本节题目的测试。\r点击\"确定\"按钮将开始测试，同时计时开始！"
-                           "\r若您没有准备好，请点击\"取消\"按钮。"),
-            Dialogs::Buttons::OkCancel) != Dialogs::Result::Ok)
+    if (app.dialogs().message(this, Dialogs::Icon::Question, QStringLiteral("开始测试吗？"),
+                              runner.profile().startText, Dialogs::Buttons::OkCancel) != Dialogs::Result::Ok)
         return;
     lblname->hide();
     lblname->clear();
-    t.myanswers = QStringList(t.topiccount + 1, QString());
-    // The chooser left the paper's records in topicrecno; without it, the paper
-    // is the query in its order.
-    if (t.topicrecno.size() != t.topiccount + 1) {
-        t.topicrecno = {0};
-        for (int k = 1; k <= t.topiccount; ++k)
-            t.topicrecno << k;
-    }
+    runner.start();
     computePoints();
-    t.topicindex = 1;
-    lblcurrent->setText(QStringLiteral("1"));
-    if (query().moveTo(t.topicrecno[1]))
-        ShowTopic();
-    else
-        collapsePicture();
-    setLook(imgbegin, 4);
+    showCurrent();
+    lbltime->setText(runner.clockText());
     Timer1.start();
-    setLook(imgnext, t.topiccount > 1 ? 1 : 4);
-    setLook(imgpre, 4);
-    imgkey3->hide();
 }
 
 void Tfrmceshi::Timer1Timer() {
-    ++Timer1Tag;
-    lbltime->setText(SectionTest::clockText(Timer1Tag));
+    runner.tick();
+    lbltime->setText(runner.clockText());
 }
 
 void Tfrmceshi::imgpreClick() {
-    if (showsLook(imgpre, 4))
-        return;
-    TestState& t = app.test;
-    setLook(imgnext, 1);
-    if (t.topicindex <= 1)
+    if (!runner.canGoBack())
         return;
     SaveAnswer();
-    --t.topicindex;
-    lblcurrent->setText(QString::number(t.topicindex));
-    if (t.topicindex == 1)
-        setLook(imgpre, 4);
-    if (query().moveTo(t.topicrecno.value(t.topicindex)))
-        ShowTopic();
-    else
-        collapsePicture();
+    runner.previous();
+    showCurrent();
 }
 
 void Tfrmceshi::imgnextClick() {
-    if (showsLook(imgnext, 4))
-        return;
-    TestState& t = app.test;
-    if (showsLook(imgpre, 4) && lblcurrent->text() != QLatin1String("0"))
-        setLook(imgpre, 1);
-    if (t.topicindex >= t.topiccount)
+    if (!runner.canGoOn())
         return;
     SaveAnswer();
-    ++t.topicindex;
-    lblcurrent->setText(QString::number(t.topicindex));
-    if (t.topicindex == t.topiccount)
-        setLook(imgnext, 4);
-    if (query().moveTo(t.topicrecno.value(t.topicindex)))
-        ShowTopic();
-    else
-        collapsePicture();
+    runner.next();
+    showCurrent();
 }
 
 void Tfrmceshi::showFindPanel() {
-    if (!showsLook(imgbegin, 4) || lblcurrent->text() == QLatin1String("0") ||
-        lblcurrent->text() == QLatin1String("-1")) {
+    if (runner.state() != TestRunner::State::Running) {
         app.dialogs().message(this, Dialogs::Icon::Information, QStringLiteral("查找说明！"),
                               QStringLiteral("请先点击〖开始〗按钮进入测试，然后才能进行题目的查找！"));
         return;
@@ -584,31 +561,16 @@ void Tfrmceshi::showFindPanel() {
 }
 
 void Tfrmceshi::btnfindClick() {
-    TestState& t = app.test;
     if (cmbfind->currentIndex() >= 0) {
-        if (lbltotal->text().toInt() <= 0) {
+        if (runner.count() <= 0) {
             app.dialogs().message(this, Dialogs::Icon::Information, QStringLiteral("查找说明！"),
                                   QStringLiteral("当前题目数为0，无法进行查找！"));
         } else {
             const int number = cmbfind->currentText().toInt();
-            if (number >= 1 && number <= t.topiccount) {
+            if (number >= 1 && number <= runner.count()) {
                 SaveAnswer();
-                if (number == 1) {
-                    setLook(imgpre, 4);
-                    setLook(imgnext, t.topiccount > 1 ? 1 : 4);
-                } else if (number == t.topiccount) {
-                    setLook(imgpre, 1);
-                    setLook(imgnext, 4);
-                } else {
-                    setLook(imgpre, 1);
-                    setLook(imgnext, 1);
-                }
-                lblcurrent->setText(QString::number(number));
-                t.topicindex = number;
-                if (query().moveTo(t.topicrecno.value(number)))
-                    ShowTopic();
-                else
-                    collapsePicture();
+                runner.goTo(number);
+                showCurrent();
             }
         }
     }
@@ -623,17 +585,19 @@ void Tfrmceshi::imgkeycloseClick() {
 }
 
 void Tfrmceshi::imgkeyClick() {
-    if (showsLook(imgbegin, 1)) {
+    if (runner.state() == TestRunner::State::Ready) {
         app.dialogs().message(
             nullptr, Dialogs::Icon::Question, QStringLiteral("没有开始测试！"),
             QStringLiteral("您还没有开始测试题目，请选择[开始]按钮进入测试，然后可以交卷评测分数。"));
         return;
     }
-    if (lbltotal->text().toInt() <= 0) {
+    if (runner.count() <= 0) {
         app.dialogs().message(this, Dialogs::Icon::Question, QStringLiteral("测试信息"),
                               QStringLiteral("没有测试的题目！"));
         return;
     }
+    if (runner.state() != TestRunner::State::Running)
+        return;
     app.playSound(QStringLiteral("Data\\bgsnd\\daan.WAV"));
     if (app.dialogs().message(this, Dialogs::Icon::Question, QStringLiteral("我要交卷！"),
                               QStringLiteral("您现在要交卷吗？\r点击\"确定\"按钮将结束测试，同时给您打分！\r"
@@ -641,25 +605,21 @@ void Tfrmceshi::imgkeyClick() {
                               Dialogs::Buttons::OkCancel) != Dialogs::Result::Ok)
         return;
     SaveAnswer();
-    Timer1Tag = 0;
     Timer1.stop();
 
     auto* go = new Tfrmceshigo(app);
     go->place(pos());
-    go->lbltitle->setText(lbltitleshow->text());
-    go->lbltitle->setToolTip(lbltitle->toolTip());
-    go->lbltime->setText(lbltime->text());
-
-    TestState& t = app.test;
-    t.paperanswers.clear();
-    t.paperrecno.clear();
-    for (int k = 1; k <= t.topiccount; ++k) {
-        t.paperanswers << t.myanswers.value(k);
-        t.paperrecno << t.topicrecno.value(k, k);
+    if (runner.profile().titleVisible) {
+        go->lbltitle->setText(lbltitle->text());
+    } else {
+        go->lbltitle->setText(lbltitleshow->text());
+        go->lbltitle->setToolTip(lbltitle->toolTip());
     }
-    t.papercount = t.topiccount;
-    t.isunittest = false;
-    lblcurrent->setText(QStringLiteral("-1"));
+    go->lbltime->setText(lbltime->text());
+    if (runner.mode() == TestRunner::Mode::Comprehensive)
+        app.test.unittitle = lbltitle->text();
+    runner.handIn();
+    lblcurrent->setText(runner.currentText());
     go->imgprint->show();
     if (TImage* rest = go->sibling(go->imgprint, 1))
         rest->show();
@@ -668,7 +628,7 @@ void Tfrmceshi::imgkeyClick() {
 }
 
 void Tfrmceshi::imghintClick() {
-    if (lblcurrent->text() == QLatin1String("0")) {
+    if (runner.state() == TestRunner::State::Ready) {
         app.dialogs().message(
             this, Dialogs::Icon::Information, QStringLiteral("提示说明！"),
             QStringLiteral("请先点击〖开始〗按钮进入测试，然后才能查看相应题目的提示内容！"));
@@ -689,11 +649,12 @@ void Tfrmceshi::txttopicRightClick() {
 }
 
 void Tfrmceshi::imgfavClick() {
-    if (app.dialogs().message(this, Dialogs::Icon::Question, QStringLiteral("收藏题目？"),
+    if (runner.profile().asksBeforeFavourite &&
+        app.dialogs().message(this, Dialogs::Icon::Question, QStringLiteral("收藏题目？"),
                               QStringLiteral("你真的要收藏本题至本年级的收藏夹吗？"),
                               Dialogs::Buttons::YesNo) == Dialogs::Result::No)
         return;
-    if (lblcurrent->text().toInt() <= 0)
+    if (runner.state() != TestRunner::State::Running)
         return;
     Dataset& q = query();
     q.setValue(QStringLiteral("收藏"), QStringLiteral("1"));
@@ -704,19 +665,20 @@ void Tfrmceshi::imgfavClick() {
 }
 
 void Tfrmceshi::imgprintClick() {
-    if (lbltotal->text().toInt() <= 0) {
+    if (runner.count() <= 0) {
         app.dialogs().message(this, Dialogs::Icon::Information, QStringLiteral("打印说明！"),
-                              QStringLiteral("本小节没有可供打印的题目！"));
+                              runner.profile().nothingToPrint);
         return;
     }
     // The test's own questions in the test's order: what is printed is what is asked.
-    const TestState& t = app.test;
-    ReportPreview::show(app, this,
-                        TestReport::questions(t.testtitle, query(), t.topicrecno.mid(1, t.topiccount)));
+    QList<int> records;
+    for (int k = 1; k <= runner.count(); ++k)
+        records << runner.record(k);
+    ReportPreview::show(app, this, TestReport::questions(paperTitle(), query(), records));
 }
 
 void Tfrmceshi::helpClick() {
-    if (!app.help().showPage(kHelpPage))
+    if (!app.help().showPage(runner.profile().helpPage))
         app.help().showIndex();
 }
 
@@ -735,7 +697,7 @@ void Tfrmceshi::keyClick(QLabel* key) {
 
 bool Tfrmceshi::handleFunctionKey(int key) {
     // Before the start F3 and F4 do nothing.
-    if (lblcurrent->text() == QLatin1String("0") || lblcurrent->text() == QLatin1String("-1"))
+    if (runner.state() != TestRunner::State::Running)
         return key == Qt::Key_F3 || key == Qt::Key_F4;
     if (key == Qt::Key_F3) {
         imgpreClick();
@@ -826,14 +788,13 @@ bool Tfrmceshi::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Tfrmceshi::closeEvent(QCloseEvent* e) {
-    if (lblcurrent->text() == QLatin1String("-1")) {
+    if (runner.state() == TestRunner::State::HandedIn) {
         // Handed in: the marking form owns the test now.
-        lblcurrent->setText(QStringLiteral("0"));
         Timer1.stop();
         SkinnedForm::closeEvent(e);
         return;
     }
-    if (showsLook(imgbegin, 4) && lblcurrent->text() != QLatin1String("0")) {
+    if (runner.asksBeforeClosing()) {
         if (app.dialogs().message(this, Dialogs::Icon::Question, QStringLiteral("退出测试？"),
                                   QStringLiteral("当前正在进行题目的测试，您真的要退出吗？\r"
                                                  "点击\"确定\"按钮将退出测试，同时将不保存成绩！\r"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestRunner.h"
 #include "controls/SkinnedForm.h"
 
 #include <QList>
@@ -17,11 +18,15 @@ class Dataset;
 
 // The section test runner: one question at a time against the clock, with
 // previous and next, the find panel, hints, favourites, printing and hand-in.
+// What the test is at lives in `runner`; the window shows it. The comprehensive
+// runner is this window in the other mode.
 class Tfrmceshi : public SkinnedForm {
     Q_OBJECT
 public:
     explicit Tfrmceshi(App& app);
     ~Tfrmceshi() override;
+
+    TestRunner runner;
 
     TImage* imgbg;
     QLabel* lblinfo;
@@ -53,8 +58,7 @@ public:
     QFrame* pnlfind;
     QComboBox* cmbfind;
     QPushButton* btnfind;
-    QTimer Timer1;
-    qint64 Timer1Tag = 0; // seconds of the clock
+    QTimer Timer1; // the clock; the runner counts the seconds
 
     void FormShow();
     void imgbeginClick();
@@ -77,25 +81,35 @@ public:
     // The look a Tag −6 button shows: k = 1 ready/enabled, 4 disabled.
     void setLook(TImage* button, int k);
     bool showsLook(TImage* button, int k) const;
-    // The points each question of this paper carries (index k, 1-based).
-    int topicPoints(int k) const;
+    // Shows what the runner says: the question number, the start, previous and
+    // next buttons and the cover of the hand-in button.
+    void showState();
+    // The title the paper is printed and marked under.
+    virtual QString paperTitle() const;
 
 protected:
+    // `openBank`: open the question bank of the edition in use, as a runner's
+    // creation does unless its chooser has just opened it to draw the paper.
+    Tfrmceshi(App& app, TestRunner::Mode mode, const QString& className, bool openBank = true);
+    void collapsePicture();
+    // The picture frame of the question area: its width and the picture to show.
+    virtual int fitPicture(QPixmap& picture) const;
+
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
     Dataset& query();
+
+private:
     void layoutQuestionArea(int pictureWidth);
-    void collapsePicture();
     void hideAnswerControls();
     void uncheck(QButtonGroup* group);
     bool handleFunctionKey(int key);
     void computePoints();
+    void showCurrent();
 
     QButtonGroup* m_choices;
     QButtonGroup* m_judge;
-    QList<int> m_points; // index k
 };

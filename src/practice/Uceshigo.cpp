@@ -251,8 +251,6 @@ void Tfrmceshigo::mark() {
     LVtest->setRowCount(0);
     m_right = 0;
     m_score = 0;
-    int wrong = 0;
-    QList<int> wrongNumbers;
     m_wrongRecords.clear();
     if (!q.isOpen())
         q.reopen();
@@ -269,35 +267,53 @@ void Tfrmceshigo::mark() {
     }
 
     // The points of this paper: a half paper of a section is re-scored to 100.
+    struct Row {
+        QString topic;
+        QStringList options;
+    };
+    QList<Row> rows;
+    QList<Marking::PaperQuestion> paper;
     QList<int> bankPoints;
-    for (int k = 1; k <= t.papercount; ++k)
-        bankPoints << (q.moveTo(t.paperrecno.value(k - 1)) ? int(q.integer(QStringLiteral("题目分数"))) : 0);
+    for (int k = 1; k <= t.papercount; ++k) {
+        Marking::PaperQuestion pq;
+        Row row;
+        pq.answer = t.paperanswers.value(k - 1);
+        pq.found = q.moveTo(t.paperrecno.value(k - 1));
+        if (pq.found) {
+            pq.key = q.text(QStringLiteral("解答"));
+            row.topic = q.text(QStringLiteral("题目"));
+            for (int i = 0; i < 4; ++i)
+                row.options << q.text(QStringLiteral("题目") + QChar(u'A' + i));
+        }
+        bankPoints << (pq.found ? int(q.integer(QStringLiteral("题目分数"))) : 0);
+        paper << pq;
+        rows << row;
+    }
     const QList<int> points =
         SectionTest::paperPoints(bankPoints, !t.isunittest && t.testnandu != QLatin1String("0"));
+    for (int i = 0; i < paper.size(); ++i)
+        paper[i].points = points.value(i);
+    const Marking::MarkedPaper marked = Marking::markPaper(paper, t.isunittest);
 
     const QFont judgeFont = pixelFont("黑体", 17, true);
-    for (int k = 1; k <= t.papercount; ++k) {
-        if (!q.moveTo(t.paperrecno.value(k - 1)))
-            continue;
+    for (int k = 1; k <= paper.size(); ++k) {
+        const Marking::PaperQuestion& pq = paper[k - 1];
+        const bool right = marked.right.value(k - 1);
         const int row = LVtest->rowCount();
         LVtest->insertRow(row);
-        const QString topic = q.text(QStringLiteral("题目"));
-        const QString key = q.text(QStringLiteral("解答"));
-        const QString answer = t.paperanswers.value(k - 1);
-        const bool right = Marking::isRight(answer, key);
-        QString shownTopic = topic;
+        QString shownTopic = rows[k - 1].topic;
         shownTopic.replace(QLatin1String("\r\n"), QLatin1String(" "))
             .replace(QLatin1Char('\n'), QLatin1Char(' '));
         const QStringList cells{QString::number(k),
                                 shownTopic,
-                                key,
-                                answer,
-                                t.isunittest ? QString() : QString::number(points.value(k - 1)),
+                                pq.key,
+                                pq.answer,
+                                t.isunittest ? QString() : QString::number(pq.points),
                                 right ? QStringLiteral("√") : QStringLiteral("×"),
-                                q.text(QStringLiteral("题目A")),
-                                q.text(QStringLiteral("题目B")),
-                                q.text(QStringLiteral("题目C")),
-                                q.text(QStringLiteral("题目D"))};
+                                rows[k - 1].options.value(0),
+                                rows[k - 1].options.value(1),
+                                rows[k - 1].options.value(2),
+                                rows[k - 1].options.value(3)};
         for (int c = 0; c < ColumnCount; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c == ColJudge || c == ColNumber || c == ColPoints)
@@ -308,18 +324,13 @@ void Tfrmceshigo::mark() {
                 item->setBackground(BgrColor(kWrongRow));
             LVtest->setItem(row, c, item);
         }
-        LVtest->item(row, ColTopic)->setData(Qt::UserRole, topic);
-        if (right) {
-            ++m_right;
-            if (!t.isunittest)
-                m_score += points.value(k - 1);
-        } else {
-            ++wrong;
-            wrongNumbers << k;
+        LVtest->item(row, ColTopic)->setData(Qt::UserRole, rows[k - 1].topic);
+        if (!right && pq.found)
             m_wrongRecords << t.paperrecno.value(k - 1);
-        }
     }
-    m_wrongList = Marking::wrongList(wrongNumbers);
+    m_right = marked.rightCount;
+    m_score = marked.score;
+    m_wrongList = marked.wrongList;
 
     if (LVtest->rowCount() > 0) {
         {
@@ -330,8 +341,6 @@ void Tfrmceshigo::mark() {
     }
     t.reviewrecno = t.paperrecno.value(0);
 
-    if (t.isunittest)
-        m_score = Marking::unitScore(m_right, t.papercount);
     app.playSound(Marking::bandSound(m_score));
     showScore(m_score);
 
@@ -534,6 +543,9 @@ void Tfrmceshigo::imgchartClick() {
     auto* chart = new Tfrmstudychart(app, this);
     chart->setWindowFlag(Qt::WindowStaysOnTopHint);
     chart->place(pos());
+    // A comprehensive paper is found among the comprehensive results.
+    if (app.test.isunittest)
+        chart->switchView(ScoreChart::View::Unit);
     chart->exec();
     delete chart;
 }

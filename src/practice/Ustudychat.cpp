@@ -106,7 +106,7 @@ Tfrmstudychart::Tfrmstudychart(App& a, QWidget* parent)
     Label1 = caption("Label1", 40, 484);
     lblbook = value("lblbook", 136, 484);
     Label2 = caption("Label2", 40, 516);
-    lblchapter = value("lblchapter", 136, 516);
+    lblchapter = value("lblchapter", 136, 516, 178);
     Label5 = caption("Label5", 40, 548);
     lblsection = value("lblsection", 136, 548);
     Label6 = caption("Label6", 318, 484);
@@ -210,7 +210,11 @@ void Tfrmstudychart::showDetails(int entry) {
         return;
     }
     lblbook->setText(d.book);
-    lblchapter->setText(d.chapter);
+    // A unit paper's name can be longer than the label: shortened, whole in its hint.
+    const QString chapter =
+        lblchapter->fontMetrics().elidedText(d.chapter, Qt::ElideRight, lblchapter->width());
+    lblchapter->setText(chapter);
+    lblchapter->setToolTip(chapter == d.chapter ? QString() : d.chapter);
     lblsection->setText(d.section);
     lblscore->setText(d.score);
     QString wrong = d.wrong;

@@ -205,43 +205,29 @@ void Tfrmtestchoice::openRunner() {
     r.lbltitleshow->setText(SectionTest::shownTitle(section, term));
     r.lbltitle->setToolTip(SectionTest::titleHint(term, section));
     r.lbltime->setText(QStringLiteral("00:00:00"));
-    r.Timer1Tag = 0;
     r.lblname->show();
     r.lblname->setText(QStringLiteral("请在此处答题！"));
     r.txttopic->setText(SectionTest::description());
-    t.topicindex = 0;
-    r.lblcurrent->setText(QStringLiteral("0"));
     r.LabelShow->clear();
-    r.setLook(r.imgbegin, 1);
-    r.setLook(r.imgpre, 4);
-    r.setLook(r.imgnext, 4);
     r.cmbfind->clear();
 
     // The section's questions; the paper is a choice of their record numbers.
-    bool ok = false;
+    QList<int> paper;
     if (TDMMath* dm = app.DMMath.get()) {
         Dataset& q = dm->adoquetest;
-        ok = SectionTest::openSection(q, t.testbook, t.testchapter, t.testsection);
-        if (ok) {
+        if (SectionTest::openSection(q, t.testbook, t.testchapter, t.testsection)) {
             q.first();
-            const QList<int> paper = SectionTest::paperRecords(t.testnandu.toInt(), q.recordCount());
+            paper = SectionTest::paperRecords(t.testnandu.toInt(), q.recordCount());
             if (!paper.isEmpty())
                 q.moveTo(paper.first());
-            t.topicrecno = QList<int>{0} + paper;
-            r.lbltotal->setText(QString::number(paper.size()));
-            t.myanswers = QStringList(paper.size() + 1, QString());
             if (paper.size() > 1)
                 for (int k = 1; k <= paper.size(); ++k)
                     r.cmbfind->addItem(QString::number(k));
         }
     }
-    if (!ok) {
-        t.topicrecno = {0};
-        t.myanswers = {QString()};
-        r.lbltotal->setText(QStringLiteral("0"));
-        r.setLook(r.imgnext, 4);
-    }
-    t.topiccount = r.lbltotal->text().toInt();
+    r.runner.load(paper);
+    r.lbltotal->setText(QString::number(paper.size()));
+    r.showState();
 }
 
 void Tfrmtestchoice::imgcloseClick() {
