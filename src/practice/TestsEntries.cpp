@@ -2,6 +2,7 @@
 #include "UUnitTest.h"
 #include "Uassx.h"
 #include "Ujzw.h"
+#include "Uprintsection.h"
 #include "Ustudychat.h"
 #include "Utestchoice.h"
 #include "controls/TImage.h"
@@ -31,6 +32,8 @@ void addTestsModules(TfrmKESCenter& hub) {
         chooser->exec();
         delete chooser;
     });
+    hub.setOpener(QStringLiteral("imgprint"),
+                  [&hub] { hub.runModal(new Tfrmprintsection(hub.app), false, QPoint(268, 178)); });
     hub.setOpener(QStringLiteral("imgcjqx"), [&hub] { hub.runModal(new Tfrmstudychart(hub.app), true); });
     hub.setOpener(QStringLiteral("imgassx"), [&hub] { hub.runModal(new Tfrmassx(hub.app), true); });
     // The brain teasers: made once and kept; the window hides the hub itself.
