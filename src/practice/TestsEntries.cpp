@@ -1,4 +1,5 @@
 #include "SectionTest.h"
+#include "UFav.h"
 #include "UUnitTest.h"
 #include "Uassx.h"
 #include "Ujzw.h"
@@ -34,6 +35,11 @@ void addTestsModules(TfrmKESCenter& hub) {
     });
     hub.setOpener(QStringLiteral("imgprint"),
                   [&hub] { hub.runModal(new Tfrmprintsection(hub.app), false, QPoint(268, 178)); });
+    // The favourites: made once and kept; the hub hides while they are open.
+    hub.setOpener(QStringLiteral("imgfav"), [&hub] {
+        hub.showKept(
+            hub.keptForm(QStringLiteral("imgfav")), [&hub] { return new TFrmFav(hub.app); }, true);
+    });
     hub.setOpener(QStringLiteral("imgcjqx"), [&hub] { hub.runModal(new Tfrmstudychart(hub.app), true); });
     hub.setOpener(QStringLiteral("imgassx"), [&hub] { hub.runModal(new Tfrmassx(hub.app), true); });
     // The brain teasers: made once and kept; the window hides the hub itself.
