@@ -3,14 +3,17 @@
 #include "TestApp.h"
 #include "controls/ReportExport.h"
 #include "controls/ReportLayout.h"
+#include "controls/StyledText.h"
 #include "controls/TImage.h"
 #include "practice/BankSearch.h"
 #include "practice/FlatControls.h"
 #include "practice/UFav.h"
+#include "practice/UTopicFind.h"
 #include "practice/Uprintsection.h"
 #include "shell/KESCenter.h"
 #include "shell/UDMMath.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -107,6 +110,30 @@ struct Fav {
     }
 };
 
+// Grade one in both its terms: clock questions in each, and texts with a
+// quote and a percent sign.
+struct SearchEnv : Env {
+    SearchEnv()
+        : Env(favouriteBank(),
+              {SectionFixture::insert(QStringLiteral("book2"),
+                                      SectionFixture::question("6", "1", 0,
+                                                               "钟面上分针指着12，时针指着8，是几时？", "8时",
+                                                               10, 1)),
+               SectionFixture::insert(QStringLiteral("book3"),
+                                      SectionFixture::question("1", "1", 0, "二年级的钟表题", "1", 10, 1))}) {
+    }
+};
+
+struct Find {
+    TfrmTopicFind f;
+    explicit Find(Env& e) : f(e.app()) { f.show(); }
+    void search(const QString& text, int grade = 0) {
+        f.cmbsex->setCurrentIndex(grade);
+        f.txtsearch->setEditText(text);
+        f.imghintClick();
+    }
+};
+
 } // namespace
 
 class TestBankForms : public QObject {
@@ -121,6 +148,11 @@ private slots:
     void favouritesDeleteKey();
     void favouritesSearch();
     void favouritesPrint();
+    void searchBothTerms();
+    void searchTexts_data();
+    void searchTexts();
+    void searchFavouriteAndPrint();
+    void searchBrokenBank();
 };
 
 void TestBankForms::containsPattern_data() {
@@ -322,6 +354,107 @@ void TestBankForms::favouritesPrint() {
             numbered << l.section(QStringLiteral("（"), 0, 0);
     QCOMPARE(numbered, (QStringList{"<1> 小明说：'我有3个。'他有几个？", "<2> 下面哪个算式的得数是4？",
                                     "<3> 5－2＝3。"}));
+}
+
+void TestBankForms::searchBothTerms() {
+    SearchEnv e;
+    QVERIFY(e.ok);
+    Find s(e);
+    QCOMPARE(s.f.windowTitle(), QStringLiteral("题目搜索"));
+    QCOMPARE(s.f.allname->text(), QStringLiteral("还未进行搜索"));
+    QCOMPARE(s.f.txtinfo->text(), TfrmTopicFind::guideText());
+    // An empty box only asks for a word.
+    s.search(QString());
+    QCOMPARE(e.captions().last(), QStringLiteral("题目搜索提示！"));
+    QCOMPARE(s.f.allname->text(), QStringLiteral("还未进行搜索"));
+
+    s.search(QStringLiteral("  钟面"));
+    QCOMPARE(s.f.allname->text(), QStringLiteral("一年级,包含\"  钟面\"的题目"));
+    QCOMPARE(s.f.lbltal->text(), QStringLiteral("2"));
+    QCOMPARE(s.f.tableOf(0), QStringLiteral("book1"));
+    QCOMPARE(s.f.tableOf(1), QStringLiteral("book2"));
+    s.f.LVmodify->setCurrentItem(s.f.LVmodify->topLevelItem(1));
+    s.f.placeClick();
+    QCOMPARE(
+        e.t.dialogs->boxes.last().text,
+        QStringLiteral("本题在[一年级下]"
+                       "册，第6单元，第1节。\r您可以收藏本题，也可在同步典型例题或同步小节测试中查看本题！"));
+    s.f.imgshowkeyClick();
+    QVERIFY(s.f.txtinfo->text().endsWith(QStringLiteral("<text3><left>8时")));
+
+    // Grade two searches its own terms only.
+    s.search(QStringLiteral("钟"), 1);
+    QCOMPARE(s.f.lbltal->text(), QStringLiteral("1"));
+    QCOMPARE(s.f.tableOf(0), QStringLiteral("book3"));
+}
+
+void TestBankForms::searchTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("quote") << QStringLiteral("'我有") << QStringList{"小明说：'我有3个。'他有几个？"};
+    QTest::newRow("percent") << QStringLiteral("%") << QStringList{"钟面上是几时？答对100%有奖。"};
+    QTest::newRow("underscore") << QStringLiteral("_") << QStringList{};
+    QTest::newRow("unknown") << QStringLiteral("长颈鹿") << QStringList{};
+    QTest::newRow("choice") << QStringLiteral("算式") << QStringList{"下面哪个算式的得数是4？"};
+}
+
+void TestBankForms::searchTexts() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, found);
+    SearchEnv e;
+    QVERIFY(e.ok);
+    Find s(e);
+    s.search(text);
+    QStringList texts;
+    for (int i = 0; i < s.f.found(); ++i)
+        texts << s.f.LVmodify->topLevelItem(i)->text(1);
+    QCOMPARE(texts, found);
+    QCOMPARE(s.f.lbltal->text(), QString::number(found.size()));
+    if (found.isEmpty())
+        QCOMPARE(s.f.txtinfo->text(), TfrmTopicFind::noResultText());
+    else
+        QVERIFY(s.f.txtinfo->text().contains(found.first()));
+    // A choice question shows its options under the text; others show none.
+    QCOMPARE(s.f.txtinfo->text().contains(QStringLiteral("(B):2＋2")), text == QStringLiteral("算式"));
+}
+
+void TestBankForms::searchFavouriteAndPrint() {
+    SearchEnv e;
+    QVERIFY(e.ok);
+    Find s(e);
+    s.search(QStringLiteral("钟面"));
+    s.f.LVmodify->setCurrentItem(s.f.LVmodify->topLevelItem(1));
+    e.t.dialogs->answers.enqueue(Dialogs::Result::Yes);
+    s.f.imgfavClick();
+    QCOMPARE(e.captions().last(), QStringLiteral("收藏题目成功！"));
+    Dataset q(&e.t->DMMath->ADOCon);
+    QVERIFY(q.open(QStringLiteral("book2"), QStringLiteral("收藏 = '1'")));
+    QCOMPARE(q.recordCount(), 1);
+
+    s.f.imgprintClick();
+    QCOMPARE(e.t.reports->shown.size(), 1);
+    const ReportDocument doc = e.t.reports->shown.first();
+    const QStringList lines = printedLines(doc);
+    QVERIFY2(!lines.isEmpty(), "pdftotext failed");
+    QCOMPARE(lines.first(), QStringLiteral("一年级,包含\"钟面\"的题目"));
+    QStringList numbered;
+    for (const QString& l : lines)
+        if (l.startsWith(u'<'))
+            numbered << l;
+    QCOMPARE(numbered,
+             (QStringList{"<1> 钟面上是几时？答对100%有奖。", "<2> 钟面上分针指着12，时针指着8，是几时？"}));
+}
+
+void TestBankForms::searchBrokenBank() {
+    SearchEnv e;
+    QVERIFY(e.ok);
+    Find s(e);
+    QSqlQuery rename(e.t->DMMath->ADOCon.db());
+    QVERIFY(rename.exec(QStringLiteral("alter table book2 rename to gone")));
+    s.search(QStringLiteral("钟"));
+    QCOMPARE(e.captions().last(), QStringLiteral("题库文件丢失或损坏"));
+    QVERIFY(s.f.txtinfo->text() != TfrmTopicFind::noResultText());
+    QCOMPARE(s.f.found(), 0);
 }
 
 QTEST_MAIN(TestBankForms)

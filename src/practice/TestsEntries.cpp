@@ -1,5 +1,6 @@
 #include "SectionTest.h"
 #include "UFav.h"
+#include "UTopicFind.h"
 #include "UUnitTest.h"
 #include "Uassx.h"
 #include "Ujzw.h"
@@ -39,6 +40,11 @@ void addTestsModules(TfrmKESCenter& hub) {
     hub.setOpener(QStringLiteral("imgfav"), [&hub] {
         hub.showKept(
             hub.keptForm(QStringLiteral("imgfav")), [&hub] { return new TFrmFav(hub.app); }, true);
+    });
+    // The question search: made once and kept, like the favourites.
+    hub.setOpener(QStringLiteral("imgsearch"), [&hub] {
+        hub.showKept(
+            hub.keptForm(QStringLiteral("imgsearch")), [&hub] { return new TfrmTopicFind(hub.app); }, true);
     });
     hub.setOpener(QStringLiteral("imgcjqx"), [&hub] { hub.runModal(new Tfrmstudychart(hub.app), true); });
     hub.setOpener(QStringLiteral("imgassx"), [&hub] { hub.runModal(new Tfrmassx(hub.app), true); });

@@ -91,7 +91,9 @@ TFrmFav::TFrmFav(App& a) : SkinnedForm(a, QStringLiteral("TFrmFav"), {900, 675},
     LVmodify->setColumnWidth(2, 41);
     LVmodify->setSelectionBehavior(QAbstractItemView::SelectRows);
     LVmodify->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LVmodify->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));
+    LVmodify->setStyleSheet(
+        QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"
+                       "QTreeView::item:selected { background: #3875d7; color: white; }"));
     LVmodify->header()->setDefaultAlignment(Qt::AlignCenter);
 
     lbltitle = MakeLabel(this, QStringLiteral("lbltitle"), QRect(200, 92, 680, 24),
@@ -100,7 +102,6 @@ TFrmFav::TFrmFav(App& a) : SkinnedForm(a, QStringLiteral("TFrmFav"), {900, 675},
     pnltop = new QWidget(this);
     pnltop->setObjectName(QStringLiteral("pnltop"));
     pnltop->setGeometry(200, 120, 680, 320);
-    pnltop->setAutoFillBackground(true);
     txttopic = new StyledText(pnltop);
     txttopic->setObjectName(QStringLiteral("txttopic"));
     txttopic->setWordWrap(true);
@@ -171,16 +172,16 @@ TFrmFav::TFrmFav(App& a) : SkinnedForm(a, QStringLiteral("TFrmFav"), {900, 675},
     for (QButtonGroup* g : {m_choices, m_judge})
         g->setExclusive(true);
 
-    imgkey = imageButton(QStringLiteral("imgkey"), -2, {400, 8}, QStringLiteral("查看本题正确答案（F2）"));
-    imgdel = imageButton(QStringLiteral("imgdel"), -2, {460, 8}, QStringLiteral("将题目从本收藏夹中删除"));
-    imgdelall = imageButton(QStringLiteral("imgdelall"), -2, {520, 8},
+    imgkey = imageButton(QStringLiteral("imgkey"), -2, {300, 8}, QStringLiteral("查看本题正确答案（F2）"));
+    imgdel = imageButton(QStringLiteral("imgdel"), -2, {366, 8}, QStringLiteral("将题目从本收藏夹中删除"));
+    imgdelall = imageButton(QStringLiteral("imgdelall"), -2, {432, 8},
                             QStringLiteral("将当前列表中的全部题目从本收藏夹中删除"));
     imgprint =
-        imageButton(QStringLiteral("imgprint"), -2, {580, 8}, QStringLiteral("打印本年级收藏夹中的题目!"));
-    imgbz = imageButton(QStringLiteral("imgbz"), -2, {660, 8}, QStringLiteral("对应帮助"));
-    imgmini = imageButton(QStringLiteral("imgmini"), -2, {720, 8}, QStringLiteral("最小化"));
-    imgclose = imageButton(QStringLiteral("imgclose"), -2, {780, 8}, QStringLiteral("关闭"));
-    imgexit = imageButton(QStringLiteral("imgexit"), -2, {840, 8}, QStringLiteral("返回"));
+        imageButton(QStringLiteral("imgprint"), -2, {498, 8}, QStringLiteral("打印本年级收藏夹中的题目!"));
+    imgbz = imageButton(QStringLiteral("imgbz"), -2, {564, 8}, QStringLiteral("对应帮助"));
+    imgmini = imageButton(QStringLiteral("imgmini"), -2, {820, 12}, QStringLiteral("最小化"));
+    imgclose = imageButton(QStringLiteral("imgclose"), -2, {856, 12}, QStringLiteral("关闭"));
+    imgexit = imageButton(QStringLiteral("imgexit"), -2, {630, 8}, QStringLiteral("返回"));
 
     // The correct answer, over the answer area.
     pnlkeyok = new QFrame(this);
@@ -207,6 +208,9 @@ TFrmFav::TFrmFav(App& a) : SkinnedForm(a, QStringLiteral("TFrmFav"), {900, 675},
     pnlTool->setObjectName(QStringLiteral("pnlTool"));
     pnlTool->setGeometry(200, 120, 680, 320);
     pnlTool->setAutoFillBackground(true);
+    QPalette white = pnlTool->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    pnlTool->setPalette(white);
     lblper = MakeLabel(pnlTool, QStringLiteral("lblper"), QRect(0, 110, 680, 44), pixelFont("宋体", 32),
                        Qt::black, Qt::AlignCenter, QStringLiteral("正在准备收藏夹列表,请等待……"));
     pbper = new QProgressBar(pnlTool);
