@@ -303,7 +303,9 @@ void TestReportLayout::linesFitThePage() {
 
     doc.fitLines = false;
     int wrapped = 0;
-    for (const ReportElement& e : ReportLayout(doc).page(0).elements)
+    // Named: a range over a member of a temporary layout outlives the layout.
+    const ReportLayout plain(doc);
+    for (const ReportElement& e : plain.page(0).elements)
         wrapped += e.block == 1;
     QVERIFY(wrapped > 1);
 }

@@ -143,10 +143,6 @@ void TestGameWindows::gameCentreChoreography() {
     emit centre->imgplus->mouseLeft();
     for (TImage* p : centre->previews)
         QVERIFY(p->isHidden());
-    // A game that is not there yet says so.
-    click(centre->imgConNum);
-    QCOMPARE(h.t.dialogs->last()->caption, QStringLiteral("数字游戏"));
-    QCOMPARE(h.t.dialogs->last()->text, QStringLiteral("这个游戏还在制作中，敬请期待！"));
     // A game of the centre hides both and brings both back; it is kept.
     QPointer<SkinnedForm>& slot = centre->keptGame(QStringLiteral("imgguess"));
     int made = 0;
@@ -170,9 +166,6 @@ void TestGameWindows::gameCentreChoreography() {
     h.hub->moduleClick(h.button("imgszyx"));
     QCOMPARE(h.hub->keptForm(QStringLiteral("imgszyx")).data(), centre);
     QVERIFY(centre->isVisible());
-    // The hub's own later games say the same.
-    h.hub->moduleClick(h.button("imgcjpx"));
-    QCOMPARE(h.t.dialogs->last()->text, QStringLiteral("这个游戏还在制作中，敬请期待！"));
 }
 
 void TestGameWindows::patternSheetIsMarked_data() {

@@ -1,6 +1,7 @@
 #include "platform/Cursors.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QtTest>
 
 class TestCursors : public QObject {
@@ -41,6 +42,23 @@ void TestCursors::badFilesKeepTheDefault_data() {
     bad.replace(bad.indexOf("icon") + 8 + 6 + 12, 4,
                 QByteArray("\xff\xff\xff\x7f", 4)); // image offset far out
     QTest::newRow("offset out of range") << bad;
+    // A chunk length near 4 GiB once wrapped the 32-bit step to 0 and the
+    // reader went round the same chunk for ever.
+    for (const quint32 len : {0xfffffff7u, 0xfffffff8u}) {
+        QByteArray wrap("RIFF\x18\x00\x00\x00"
+                        "ACON"
+                        "LIST\x0c\x00\x00\x00"
+                        "fram"
+                        "junk",
+                        28);
+        char le[4];
+        qToLittleEndian(len, le);
+        wrap.append(le, 4);
+        QTest::newRow(qPrintable(QStringLiteral("chunk length %1").arg(len, 0, 16))) << wrap;
+    }
+    QByteArray pastList = ani;
+    pastList.replace(pastList.indexOf("icon") + 4, 4, QByteArray("\xf0\xff\x00\x00", 4));
+    QTest::newRow("icon longer than its list") << pastList;
 }
 
 void TestCursors::badFilesKeepTheDefault() {

@@ -15,6 +15,11 @@ private slots:
     void garbledFileIsRead();
     void writeKeepsOtherValuesWrittenMeanwhile();
     void killedWriterLeavesWholeFile();
+    void fileRoundTrips_data();
+    void fileRoundTrips();
+    void continuationNeverSwallowsTheNextValue();
+    void leftoverTempFilesAreRemoved();
+    void runValueIsAutostartEntry_data();
     void runValueIsAutostartEntry();
 
 private:
@@ -179,15 +184,106 @@ void TestRegistry::killedWriterLeavesWholeFile() {
     }
 }
 
+static const QByteArray kHeader("Windows Registry Editor Version 5.00\n\n"
+                                "[HKEY_CURRENT_USER\\software\\tamblin\\quorvel]\n");
+
+void TestRegistry::fileRoundTrips_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("continuation with trailing space")
+        << kHeader + "\"x\"=hex(2):41,00,\\ \n\"mymusic\"=\"/home/kid/song.mid\"\n";
+    QTest::newRow("continuation at the end") << kHeader + "\"x\"=hex:01,02,\\";
+    QTest::newRow("dangling continuation before a key")
+        << kHeader + "\"x\"=hex:01,\\\n[HKEY_CURRENT_USER\\other]\n\"y\"=\"no\"\n";
+    QTest::newRow("long other type") << kHeader + "\"e\"=HEX(0002):" + QByteArray("41,00,").repeated(30) +
+                                            "00,00\n";
+    QTest::newRow("odd names and strings")
+        << kHeader +
+               "\"a\\\"b\\\\\"=\"line\\nnext\\r\\\\\"\n\"=hex\"=\"x\\\\\"\n\"\\u00e9\\t\"=dword:0000002a\n";
+    QTest::newRow("duplicates in two cases")
+        << kHeader + "\"Mybook\"=dword:00000001\n\"MYBOOK\"=dword:00000002\n";
+    QTest::newRow("signs in a byte") << kHeader + "\"b\"=hex:+f,-1,0x\n\"c\"=hex:0a,,0b\n";
+}
+
+// Reading, writing and reading again gives the same values: a write never
+// changes or drops what was read.
+void TestRegistry::fileRoundTrips() {
+    QFETCH(QByteArray, content);
+    const QList<RegFormat::Entry> first = RegFormat::parse(QString::fromUtf8(content));
+    const QList<RegFormat::Entry> second =
+        RegFormat::parse(QString::fromUtf8(RegFormat::serialize(first).toUtf8()));
+    QCOMPARE(second.size(), first.size());
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        QCOMPARE(second[i].name, first[i].name);
+        QVERIFY2(second[i].value == first[i].value, qPrintable(first[i].name));
+    }
+}
+
+void TestRegistry::continuationNeverSwallowsTheNextValue() {
+    // A hex list ending in "\ " once took the next line into it on the next
+    // write, and the album's music fell back to the default.
+    const QString name = QStringLiteral("swallow.reg");
+    QFile f(m_dir.path() + QLatin1Char('/') + name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(kHeader + "\"x\"=hex(2):41,00,\\ \n\"mymusic\"=\"/home/kid/song.mid\"\n");
+    f.close();
+    for (int start = 0; start < 3; ++start) {
+        FileRegistry reg = make(name);
+        QString s;
+        QCOMPARE(reg.readString(QStringLiteral("mymusic"), s), Registry::Status::Ok);
+        QCOMPARE(s, QStringLiteral("/home/kid/song.mid"));
+        const auto x = reg.read(QStringLiteral("x"));
+        QVERIFY(x.has_value());
+        QCOMPARE(x->type, Registry::Type::Other);
+        QCOMPARE(x->string, QStringLiteral("hex(2):41,00"));
+        QVERIFY(reg.writeInteger(QStringLiteral("mybook"), start));
+    }
+}
+
+void TestRegistry::leftoverTempFilesAreRemoved() {
+    FileRegistry reg = make(QStringLiteral("temp.reg"));
+    QVERIFY(reg.writeInteger(QStringLiteral("mybook"), 1));
+    QDir d(m_dir.path());
+    for (const char* n :
+         {"temp.reg.aB3dE9", "temp.reg.ZZZZZZ", "temp.reg.keep", "temp.reg.b@d123", "other.reg.aB3dE9"}) {
+        QFile f(d.filePath(QString::fromLatin1(n)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(reg.writeInteger(QStringLiteral("mybook"), 2));
+    QStringList left = d.entryList({QStringLiteral("*.reg.*")}, QDir::Files | QDir::Hidden);
+    left.sort();
+    QCOMPARE(left, (QStringList{"other.reg.aB3dE9", "temp.reg.b@d123", "temp.reg.keep"}));
+    qint32 v = 0;
+    QCOMPARE(reg.readInteger(QStringLiteral("mybook"), v), Registry::Status::Ok);
+    QCOMPARE(v, 2);
+}
+
+void TestRegistry::runValueIsAutostartEntry_data() {
+    QTest::addColumn<QString>("exe");
+    QTest::addColumn<QByteArray>("exec"); // the Exec= line as a desktop launcher reads it
+    QTest::newRow("plain") << QStringLiteral("/opt/quorvel/Quorvel")
+                           << QByteArray("Exec=\"/opt/quorvel/Quorvel\"");
+    QTest::newRow("quotes and space") << QStringLiteral("/opt/my \"apps\"/Quorvel")
+                                      << QByteArray("Exec=\"/opt/my \\\\\"apps\\\\\"/Quorvel\"");
+    QTest::newRow("percent and backslash")
+        << QStringLiteral("/opt/100%\\x/Quorvel") << QByteArray("Exec=\"/opt/100%%\\\\\\\\x/Quorvel\"");
+    QTest::newRow("dollar and back quote")
+        << QStringLiteral("/opt/$HOME`/Quorvel") << QByteArray("Exec=\"/opt/\\\\$HOME\\\\`/Quorvel\"");
+    QTest::newRow("new line") << QStringLiteral("/opt/a\nb/Quorvel")
+                              << QByteArray("Exec=\"/opt/a\\nb/Quorvel\"");
+}
+
 void TestRegistry::runValueIsAutostartEntry() {
+    QFETCH(QString, exe);
+    QFETCH(QByteArray, exec);
     FileRegistry reg = make(QStringLiteral("run.reg"));
     QVERIFY(!reg.runValue().has_value());
-    const QString exe = QStringLiteral("/opt/my \"apps\"/Quorvel");
     QVERIFY(reg.setRunValue(exe));
     QCOMPARE(reg.runValue().value_or(QString()), exe);
     QFile f(m_dir.path() + QStringLiteral("/autostart/q.desktop"));
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QVERIFY(f.readAll().contains("[Desktop Entry]"));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines.value(0), QByteArray("[Desktop Entry]"));
+    QVERIFY2(lines.contains(exec), qPrintable(QStringLiteral("expected %1").arg(QString::fromUtf8(exec))));
     QVERIFY(reg.removeRunValue());
     QVERIFY(!reg.runValue().has_value());
     QVERIFY(reg.removeRunValue()); // removing twice is fine

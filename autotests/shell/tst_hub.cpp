@@ -175,12 +175,15 @@ void TestHub::backup() {
 }
 
 void TestHub::restore_data() {
-    QTest::addColumn<QString>("chosen"); // "good", "other name", "not a database", "live", "cancel"
-    QTest::addColumn<bool>("readOnly");  // the record in use is read-only
+    // "good", "other name", "folder name", "not a database", "live", "cancel"
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("readOnly"); // the record in use is read-only
     QTest::addColumn<bool>("success");
     QTest::addColumn<QString>("liveName"); // myname of the record in use afterwards
     QTest::newRow("good file") << "good" << false << true << "小红";
-    QTest::newRow("file with another name") << "other name" << false << true << "小明";
+    // Whatever the file is called, it replaces the record in use and nothing else.
+    QTest::newRow("file with another name") << "other name" << false << true << "小红";
+    QTest::newRow("file named like a folder") << "folder name" << false << true << "小红";
     QTest::newRow("not a database") << "not a database" << false << false << "小明";
     QTest::newRow("the live file itself") << "live" << false << true << "小明";
     QTest::newRow("read-only record") << "good" << true << false << "小明";
@@ -197,8 +200,15 @@ void TestHub::restore() {
     s.hub->selectCategory(s.hub->button("imgset"));
     QTemporaryDir dir;
     QString file;
-    if (chosen == "good" || chosen == "other name") {
-        file = dir.path() + (chosen == "good" ? "/默认用户.mat" : "/备份.mat");
+    const QString pictures = s.t.programDir() + "/DATA/User/selfimg";
+    QVERIFY(QDir().mkpath(pictures));
+    QFile picture(pictures + "/1.bmp");
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    if (chosen == "good" || chosen == "other name" || chosen == "folder name") {
+        file = dir.path() + (chosen == "good"         ? "/默认用户.mat"
+                             : chosen == "other name" ? "/备份.mat"
+                                                      : "/selfimg");
         QVERIFY(s.t.makeDatabase(QDir(s.t.programDir()).relativeFilePath(file),
                                  {selfinfoTable(), "insert into selfinfo (myname) values ('小红')"}));
     } else if (chosen == "not a database") {
@@ -241,9 +251,8 @@ void TestHub::restore() {
         QVERIFY(!s.hub->isVisible());
         QVERIFY(s.login->isVisible());
         QCOMPARE(s.hub->selected, HubModules::Study);
-        if (chosen == "other name")
-            QCOMPARE(s.name(s.t.programDir() + "/DATA/User/备份.mat"), QString("小红"));
-        if (chosen == "good")
+        QVERIFY(!QFile::exists(s.t.programDir() + "/DATA/User/备份.mat"));
+        if (chosen != "live")
             QCOMPARE(s.name(s.userFile() + ".bak"), QString("小明"));
     } else {
         QCOMPARE(boxes[1].icon, Dialogs::Icon::Error);
@@ -253,6 +262,10 @@ void TestHub::restore() {
         QVERIFY(s.hub->isVisible());
         QVERIFY(!s.login->isVisible());
     }
+    // The child's pictures are untouched; no part file is left.
+    QVERIFY(QFileInfo(pictures).isDir());
+    QVERIFY(QFile::exists(pictures + "/1.bmp"));
+    QVERIFY(!QFile::exists(s.userFile() + ".part"));
     // The record in use still works through the login's connection.
     s.hub->Timer1Tag = 61;
     s.hub->storeStudyTime();

@@ -498,6 +498,8 @@ int usage() {
 
 } // namespace
 
+// The fuzz harness includes this file for the compiler and brings its own main.
+#ifndef DATAC_NO_MAIN
 int compileLessons(const QStringList& args); // lessons.cpp
 
 int main(int argc, char* argv[]) {
@@ -591,3 +593,4 @@ int main(int argc, char* argv[]) {
     }
     return 0;
 }
+#endif

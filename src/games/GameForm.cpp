@@ -9,6 +9,9 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcGames, "quorvel.games")
 
 GameForm::GameForm(App& a, const QString& className, QSize cornerEllipse, const QString& helpPage)
     : SkinnedForm(a, className, {900, 675}, cornerEllipse), m_helpPage(helpPage) {}
@@ -54,11 +57,17 @@ QPixmap GameForm::markPicture(bool right) const {
 bool GameForm::loadPictureLibrary(const QString& module) {
     const QString file =
         app.path(QStringLiteral("Data\\") + QFileInfo(module).completeBaseName() + QStringLiteral(".rcc"));
-    return QFileInfo(file).isFile() && app.pictures().load(module, file);
+    if (QFileInfo(file).isFile() && app.pictures().load(module, file))
+        return true;
+    qCWarning(lcGames) << "picture library" << module << "not loaded from" << file;
+    return false;
 }
 
 QImage GameForm::libraryPicture(const QString& module, const QString& name) const {
-    return app.pictures().picture(module, name);
+    QImage picture = app.pictures().picture(module, name);
+    if (picture.isNull() && app.pictures().isLoaded(module))
+        qCWarning(lcGames) << "no picture" << name << "in" << module;
+    return picture;
 }
 
 GameClock::GameClock(QLabel* label, Format format, QObject* parent)

@@ -3,14 +3,8 @@
 #include "controls/Fonts.h"
 #include "controls/TImage.h"
 #include "platform/Cursors.h"
-#include "platform/Dialogs.h"
 #include "shell/App.h"
 #include "shell/KESCenter.h"
-
-void GameCentre::notBuilt(App& app, QWidget* owner) {
-    app.dialogs().message(owner, Dialogs::Icon::Information, QString::fromUtf8(NotBuiltTitle),
-                          QString::fromUtf8(NotBuiltText));
-}
 
 TFrmGameMain::TFrmGameMain(App& a, QWidget* parent)
     : SkinnedForm(a, QStringLiteral("TFrmGameMain"), {650, 488}, {28, 28}, parent) {
@@ -63,11 +57,8 @@ void TFrmGameMain::setOpener(const QString& button, std::function<void()> open) 
 
 void TFrmGameMain::gameClick(TImage* button) {
     const auto it = m_openers.constFind(button->objectName());
-    if (it == m_openers.cend()) {
-        GameCentre::notBuilt(app, this);
-        return;
-    }
-    (*it)();
+    if (it != m_openers.cend())
+        (*it)();
 }
 
 void TFrmGameMain::showGame(QPointer<SkinnedForm>& slot, const std::function<SkinnedForm*()>& make,

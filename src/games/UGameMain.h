@@ -24,7 +24,7 @@ public:
     QList<TImage*> previews; // img1 … img4, for the buttons in that order
     QList<TImage*> gameButtons;
 
-    // What a game button opens; a button without one says its game is not there yet.
+    // What a game button opens.
     void setOpener(const QString& button, std::function<void()> open);
     void gameClick(TImage* button);
     // Opens a game kept between visits (created once with the centre's region),
@@ -40,10 +40,3 @@ private:
     QMap<QString, std::function<void()>> m_openers;
     QMap<QString, QPointer<SkinnedForm>> m_games;
 };
-
-namespace GameCentre {
-// The box of a game button whose game is not part of the program yet.
-void notBuilt(App& app, QWidget* owner);
-inline constexpr const char* NotBuiltTitle = "数字游戏";
-inline constexpr const char* NotBuiltText = "这个游戏还在制作中，敬请期待！";
-} // namespace GameCentre

@@ -149,20 +149,24 @@ std::optional<Cursors::Frame> Cursors::readIconFile(const QByteArray& d) {
 std::optional<Cursors::Frame> Cursors::readAniFirstFrame(const QByteArray& d) {
     if (d.size() < 12 || !d.startsWith("RIFF") || d.mid(8, 4) != "ACON")
         return readIconFile(d);
-    // Walk the chunks; the frames sit in LIST "fram" as "icon" chunks.
+    // Walk the chunks; the frames sit in LIST "fram" as "icon" chunks. Every
+    // length is checked against the bytes left before it is used, in 64 bits, so
+    // a damaged length ends the walk instead of wrapping the position around.
     qsizetype pos = 12;
     const qsizetype end = qMin<qsizetype>(d.size(), 8 + qsizetype(u32(d, 4)));
-    while (pos + 8 <= end) {
+    while (end - pos >= 8) {
         const QByteArray id = d.mid(pos, 4);
-        const quint32 len = u32(d, pos + 4);
+        const qsizetype len = u32(d, pos + 4);
         const qsizetype body = pos + 8;
-        if (body + qsizetype(len) > d.size())
+        if (len > end - body)
             return std::nullopt;
         if (id == "LIST" && len >= 4 && d.mid(body, 4) == "fram") {
             qsizetype p = body + 4;
             const qsizetype listEnd = body + len;
-            while (p + 8 <= listEnd) {
-                const quint32 l = u32(d, p + 4);
+            while (listEnd - p >= 8) {
+                const qsizetype l = u32(d, p + 4);
+                if (l > listEnd - (p + 8))
+                    return std::nullopt;
                 if (d.mid(p, 4) == "icon")
                     return readIconFile(d.mid(p + 8, l));
                 p += 8 + l + (l & 1);

@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include <algorithm>
 
 Registry::Status Registry::readBinary(const QString& name, QByteArray& out) {
     const auto v = read(name);
@@ -87,20 +90,55 @@ bool unquote(const QString& text, int& pos, QString& out) {
     return false;
 }
 
+bool isHexDigit(QChar c) {
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+           (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
 bool parseHex(const QString& data, QByteArray& out) {
     out.clear();
     const QStringList parts = data.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& p : parts) {
-        bool ok = false;
         const QString t = p.trimmed();
-        if (t.size() != 2)
+        if (t.size() != 2 || !isHexDigit(t[0]) || !isHexDigit(t[1]))
             return false;
-        const int b = t.toInt(&ok, 16);
-        if (!ok)
-            return false;
-        out.append(char(b));
+        out.append(char(t.toInt(nullptr, 16)));
     }
     return true;
+}
+
+// Bytes as the export format lists them, 25 to a line.
+QString hexList(const QByteArray& bytes) {
+    QString hex;
+    for (int i = 0; i < bytes.size(); ++i) {
+        if (i > 0) {
+            hex += QLatin1Char(',');
+            if (i % 25 == 0)
+                hex += QLatin1String("\\\n  ");
+        }
+        hex += QStringLiteral("%1").arg(quint8(bytes[i]), 2, 16, QLatin1Char('0'));
+    }
+    return hex;
+}
+
+// A value of another type, "hex(N):…", kept as its type number and bytes in one
+// canonical unwrapped text, so that writing it back never leaves a dangling
+// continuation.
+std::optional<QString> canonicalOther(const QString& data) {
+    const int close = data.indexOf(QLatin1Char(')'));
+    if (close < 5 || close > 12 || close + 1 >= data.size() || data[close + 1] != QLatin1Char(':'))
+        return std::nullopt;
+    const QString number = data.mid(4, close - 4);
+    if (!std::all_of(number.begin(), number.end(), isHexDigit))
+        return std::nullopt;
+    QByteArray bytes;
+    if (!parseHex(data.mid(close + 2), bytes))
+        return std::nullopt;
+    QStringList list;
+    for (char b : bytes)
+        list << QStringLiteral("%1").arg(quint8(b), 2, 16, QLatin1Char('0'));
+    return QStringLiteral("hex(%1):").arg(number.toUInt(nullptr, 16), 0, 16) + list.join(QLatin1Char(','));
 }
 
 } // namespace
@@ -112,48 +150,56 @@ QString formatEntry(const Entry& e) {
         return line + quote(e.value.string);
     case Registry::Type::DWord:
         return line + QStringLiteral("dword:%1").arg(e.value.dword, 8, 16, QLatin1Char('0'));
-    case Registry::Type::Binary: {
-        QStringList bytes;
-        for (char b : e.value.binary)
-            bytes << QStringLiteral("%1").arg(quint8(b), 2, 16, QLatin1Char('0'));
-        // Long values wrap like the export format does, 25 bytes a line.
-        QString hex;
-        for (int i = 0; i < bytes.size(); ++i) {
-            if (i > 0) {
-                hex += QLatin1Char(',');
-                if (i % 25 == 0)
-                    hex += QLatin1String("\\\n  ");
-            }
-            hex += bytes[i];
-        }
-        return line + QStringLiteral("hex:") + hex;
-    }
-    case Registry::Type::Other:
+    case Registry::Type::Binary:
+        return line + QStringLiteral("hex:") + hexList(e.value.binary);
+    case Registry::Type::Other: {
+        // The stored text is canonical; its list wraps like a binary one.
+        const int colon = e.value.string.indexOf(QLatin1Char(':'));
+        QByteArray bytes;
+        if (colon > 0 && parseHex(e.value.string.mid(colon + 1), bytes))
+            return line + e.value.string.left(colon + 1) + hexList(bytes);
         return line + e.value.string;
+    }
     }
     return line;
 }
 
 QList<Entry> parse(const QString& text) {
-    // Join continuation lines (a trailing backslash after a hex list).
+    // Join continuation lines: a hex list that ends in a backslash (spaces after
+    // it allowed) goes on in the next line, unless that line starts a new value
+    // or key, which ends the list instead of being swallowed by it.
     QStringList lines;
     QString pending;
+    bool continuing = false;
+    bool hexValue = false; // the pending line holds a hex value
     for (QString raw : text.split(QLatin1Char('\n'))) {
         if (raw.endsWith(QLatin1Char('\r')))
             raw.chop(1);
-        if (!pending.isEmpty()) {
-            pending += raw.trimmed();
+        if (continuing) {
+            const QString t = raw.trimmed();
+            if (t.startsWith(QLatin1Char('"')) || t.startsWith(QLatin1Char('['))) {
+                lines << pending;
+                pending = raw;
+                hexValue = pending.contains(QLatin1String("=hex"));
+            } else {
+                pending += t;
+            }
         } else {
             pending = raw;
+            hexValue = pending.contains(QLatin1String("=hex"));
         }
-        if (pending.endsWith(QLatin1Char('\\')) && pending.contains(QLatin1String("=hex"))) {
-            pending.chop(1);
+        qsizetype end = pending.size();
+        while (end > 0 && pending[end - 1].isSpace())
+            --end;
+        continuing = hexValue && end > 0 && pending[end - 1] == QLatin1Char('\\');
+        if (continuing) {
+            pending.truncate(end - 1);
             continue;
         }
         lines << pending;
         pending.clear();
     }
-    if (!pending.isEmpty())
+    if (continuing)
         lines << pending;
 
     QList<Entry> entries;
@@ -193,7 +239,10 @@ QList<Entry> parse(const QString& text) {
                 continue;
             e.value = Registry::Value::fromBinary(b);
         } else if (data.startsWith(QLatin1String("hex("), Qt::CaseInsensitive)) {
-            e.value = {Registry::Type::Other, {}, data, 0};
+            const auto other = canonicalOther(data);
+            if (!other)
+                continue;
+            e.value = {Registry::Type::Other, {}, *other, 0};
         } else {
             continue;
         }
@@ -252,6 +301,22 @@ std::optional<Registry::Value> FileRegistry::read(const QString& name) {
     return std::nullopt;
 }
 
+void FileRegistry::removeLeftoverTempFiles() const {
+    // A write killed between creating its temporary file and renaming it leaves
+    // "<file>.XXXXXX" behind. Under the lock no other write is under way, so any
+    // such file is a leftover.
+    const QFileInfo info(m_file);
+    const QRegularExpression temp(QLatin1Char('^') + QRegularExpression::escape(info.fileName()) +
+                                  QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    QDir dir = info.absoluteDir();
+    const QStringList names =
+        dir.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        if (temp.match(name).hasMatch())
+            dir.remove(name);
+    }
+}
+
 template <typename Change> bool FileRegistry::update(Change change) {
     QDir().mkpath(QFileInfo(m_file).absolutePath());
     QLockFile lock(m_file + QStringLiteral(".lock"));
@@ -260,6 +325,7 @@ template <typename Change> bool FileRegistry::update(Change change) {
     lock.setStaleLockTime(3000);
     if (!lock.tryLock(5000))
         return false;
+    removeLeftoverTempFiles();
     QList<RegFormat::Entry> entries = load();
     change(entries);
     QSaveFile out(m_file);
@@ -289,15 +355,65 @@ bool FileRegistry::remove(const QString& name) {
 }
 
 namespace {
-// Exec= of a desktop entry takes a quoted path; quotes and backslashes are escaped.
-QString desktopQuote(const QString& path) {
-    QString r = path;
-    r.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    r.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    r.replace(QLatin1Char('`'), QLatin1String("\\`"));
-    r.replace(QLatin1Char('$'), QLatin1String("\\$"));
-    return QLatin1Char('"') + r + QLatin1Char('"');
+
+// Exec= of a desktop entry: the path is one quoted argument, in which a double
+// quote, back quote, dollar sign or backslash takes a backslash and a percent
+// sign doubles (field codes); the whole value then takes the escapes of every
+// string value (backslash, newline, tab, return), so a backslash in the path
+// is written as four.
+QString desktopExec(const QString& path) {
+    QString quoted = QStringLiteral("\"");
+    for (QChar c : path) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    quoted += QLatin1Char('"');
+    quoted.replace(QLatin1Char('%'), QLatin1String("%%"));
+    QString out;
+    for (QChar c : quoted) {
+        if (c == QLatin1Char('\\'))
+            out += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\n'))
+            out += QLatin1String("\\n");
+        else if (c == QLatin1Char('\t'))
+            out += QLatin1String("\\t");
+        else if (c == QLatin1Char('\r'))
+            out += QLatin1String("\\r");
+        else
+            out += c;
+    }
+    return out;
 }
+
+// The reverse of desktopExec for a value this program wrote; an unquoted value
+// (written by hand) is taken as the path.
+QString desktopExecPath(const QString& value) {
+    QString v;
+    for (int i = 0; i < value.size(); ++i) {
+        if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
+            const QChar n = value[++i];
+            v += n == QLatin1Char('n')   ? QChar(u'\n')
+                 : n == QLatin1Char('t') ? QChar(u'\t')
+                 : n == QLatin1Char('r') ? QChar(u'\r')
+                 : n == QLatin1Char('s') ? QChar(u' ')
+                                         : n;
+            continue;
+        }
+        v += value[i];
+    }
+    v.replace(QLatin1String("%%"), QLatin1String("%"));
+    if (v.size() < 2 || !v.startsWith(QLatin1Char('"')) || !v.endsWith(QLatin1Char('"')))
+        return v;
+    QString out;
+    for (int i = 1; i + 1 < v.size(); ++i) {
+        if (v[i] == QLatin1Char('\\') && i + 2 < v.size())
+            ++i;
+        out += v[i];
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<QString> FileRegistry::runValue() {
@@ -305,20 +421,8 @@ std::optional<QString> FileRegistry::runValue() {
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        if (!line.startsWith(QLatin1String("Exec=")))
-            continue;
-        QString v = line.mid(5).trimmed();
-        if (v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')) && v.size() >= 2) {
-            v = v.mid(1, v.size() - 2);
-            QString out;
-            for (int i = 0; i < v.size(); ++i) {
-                if (v[i] == QLatin1Char('\\') && i + 1 < v.size())
-                    ++i;
-                out += v[i];
-            }
-            return out;
-        }
-        return v;
+        if (line.startsWith(QLatin1String("Exec=")))
+            return desktopExecPath(line.mid(5).trimmed());
     }
     return std::nullopt;
 }
@@ -330,7 +434,7 @@ bool FileRegistry::setRunValue(const QString& executable) {
         return false;
     const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=Quorvel\n"
                                          "Comment=小学数学学习软件\nExec=") +
-                          desktopQuote(executable) + QStringLiteral("\nX-GNOME-Autostart-enabled=true\n");
+                          desktopExec(executable) + QStringLiteral("\nX-GNOME-Autostart-enabled=true\n");
     out.write(entry.toUtf8());
     return out.commit();
 }

@@ -80,6 +80,7 @@ public:
 
 private:
     QList<RegFormat::Entry> load() const;
+    void removeLeftoverTempFiles() const;
     template <typename Change> bool update(Change change);
 
     QString m_file;

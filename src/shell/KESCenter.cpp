@@ -413,8 +413,9 @@ void TfrmKESCenter::restoreClick() {
                                                   QStringLiteral("*.mat|*.mat"));
     if (chosen.isEmpty() || !QFileInfo(chosen).isFile())
         return;
-    const QString target =
-        app.path(QStringLiteral("Data\\User")) + QLatin1Char('/') + QFileInfo(chosen).fileName();
+    // Whatever the chosen file is called, only the user's database is replaced:
+    // a name like that of a folder in the data tree must not overwrite it.
+    const QString target = app.path(UserDatabase::relativeFile());
     app.user.ADOQueself.close();
     app.user.adoconself.close();
     const StudyRecord::Restore result = StudyRecord::restore(chosen, target);

@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <cstdio>
+
 namespace StudyRecord {
 
 namespace {
@@ -65,6 +67,9 @@ Restore restore(const QString& chosen, const QString& target) {
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && QFileInfo(chosen).canonicalFilePath() == targetInfo.canonicalFilePath())
         return Restore::SameFile;
+    // Only a database file is ever replaced, never a folder or anything else.
+    if (targetInfo.exists() && !targetInfo.isFile())
+        return Restore::Failed;
     // A record the user marked read-only is not replaced.
     if (targetInfo.exists() && !(targetInfo.permissions() & QFileDevice::WriteOwner))
         return Restore::Failed;
@@ -76,17 +81,24 @@ Restore restore(const QString& chosen, const QString& target) {
         return Restore::Failed;
     QFile::setPermissions(part, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                     QFileDevice::ReadOther);
+    if (!isUserDatabase(part)) {
+        QFile::remove(part);
+        return Restore::Failed;
+    }
+    // The previous record is kept as a copy, so the record stays in place (and
+    // readable) until the new one replaces it in a single rename.
     if (targetInfo.exists()) {
         QFile::remove(bak);
-        if (!QFile::rename(target, bak)) {
+        if (!QFile::copy(target, bak)) {
             QFile::remove(part);
             return Restore::Failed;
         }
     }
-    if (!QFile::rename(part, target)) {
+    // A journal left by the old record must not be applied to the new one.
+    for (const char* side : {"-journal", "-wal", "-shm"})
+        QFile::remove(target + QLatin1String(side));
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(part);
-        if (QFileInfo::exists(bak))
-            QFile::rename(bak, target);
         return Restore::Failed;
     }
     return Restore::Done;

@@ -13,8 +13,10 @@ bool backup(const QString& source, const QString& target);
 bool isUserDatabase(const QString& file);
 
 enum class Restore { Done, SameFile, NotADatabase, Failed };
-// Copies `chosen` over `target`, keeping the previous target as target + ".bak".
-// The caller closes its connection to `target` first.
+// Copies `chosen` over the database file `target`, keeping the previous one as
+// target + ".bak"; `target` is replaced in one rename, so it is a whole,
+// readable database at every moment. Anything at `target` that is not a plain
+// file is left alone. The caller closes its connection to `target` first.
 Restore restore(const QString& chosen, const QString& target);
 
 } // namespace StudyRecord
