@@ -347,6 +347,86 @@ bool paintStudyChart(const QString& dataDir) {
     return s.ok();
 }
 
+bool paintPrintSection(const QString& dataDir) {
+    Skin s(dataDir, QStringLiteral("Tfrmprintsection"));
+    QImage bg = canvas(500, 375, false);
+    {
+        QPainter p(&bg);
+        p.setRenderHint(QPainter::Antialiasing);
+        sky(p, QRectF(0, 0, 500, 375));
+        titleBand(p, 500, 56, QStringLiteral("打印题目"), QStringLiteral("打印一个小节的测试题"));
+        panel(p, QRectF(24, 108, 452, 190), 20);
+    }
+    s.save(QStringLiteral("imgmain"), bg);
+    s.save(QStringLiteral("imggrade"), captionTag({96, 30}, QStringLiteral("年　级"), accent(0)));
+    s.save(QStringLiteral("imgchapter"), captionTag({96, 30}, QStringLiteral("单　元"), accent(1)));
+    s.save(QStringLiteral("imgsection"), captionTag({96, 30}, QStringLiteral("小　节"), accent(5)));
+    s.button(QStringLiteral("imgok"), -2, [](S st) {
+        return pill({132, 50}, QStringLiteral("打　印"), accent(1), st, 22);
+    });
+    s.button(QStringLiteral("imgclose"), -2, [](S st) {
+        return roundIcon({30, 30}, QStringLiteral("×"), QColor(230, 80, 80), st);
+    });
+    return s.ok();
+}
+
+// The favourites and the question search share their tool buttons' looks.
+void bankTools(Skin& s) {
+    const QSize b(60, 36);
+    const struct {
+        const char* name;
+        const char* caption;
+        int colour;
+    } tools[] = {{"imgkey", "答案", 1},    {"imgshowkey", "答案", 1}, {"imgdel", "删除", 0},
+                 {"imgdelall", "全删", 4}, {"imgfav", "收藏", 4},     {"imgprint", "打印", 5},
+                 {"imgbz", "帮助", 3},     {"imgexit", "返回", 2}};
+    for (const auto& t : tools)
+        s.button(QString::fromLatin1(t.name), -2,
+                 [b, t](S st) { return pill(b, QString::fromUtf8(t.caption), accent(t.colour), st, 16); });
+    s.button(QStringLiteral("imgmini"), -2, [](S st) {
+        return roundIcon({28, 28}, QStringLiteral("–"), accent(1), st);
+    });
+    s.button(QStringLiteral("imgclose"), -2, [](S st) {
+        return roundIcon({28, 28}, QStringLiteral("×"), QColor(230, 80, 80), st);
+    });
+    s.button(QStringLiteral("imghint"), -2, [](S st) {
+        return pill({72, 30}, QStringLiteral("搜索"), accent(0), st, 16);
+    });
+}
+
+bool paintFav(const QString& dataDir) {
+    Skin s(dataDir, QStringLiteral("TFrmFav"));
+    QImage bg = canvas(900, 675, false);
+    {
+        QPainter p(&bg);
+        p.setRenderHint(QPainter::Antialiasing);
+        sky(p, QRectF(0, 0, 900, 675));
+        titleBand(p, 900, 52, QStringLiteral("收藏夹"));
+        panel(p, QRectF(12, 86, 182, 574), 14, QColor(255, 255, 255, 150));
+        panel(p, QRectF(194, 86, 694, 574), 14);
+    }
+    s.save(QStringLiteral("Image1"), bg);
+    bankTools(s);
+    return s.ok();
+}
+
+bool paintTopicFind(const QString& dataDir) {
+    Skin s(dataDir, QStringLiteral("TfrmTopicFind"));
+    QImage bg = canvas(900, 640, false);
+    {
+        QPainter p(&bg);
+        p.setRenderHint(QPainter::Antialiasing);
+        sky(p, QRectF(0, 0, 900, 640));
+        titleBand(p, 900, 52, QStringLiteral("题目搜索"));
+        panel(p, QRectF(12, 60, 876, 84), 14, QColor(255, 255, 255, 150));
+        panel(p, QRectF(12, 150, 876, 478), 14);
+    }
+    s.save(QStringLiteral("imgbg"), bg);
+    bankTools(s);
+    return s.ok();
+}
+
 static const ArtJobRegistration registrations[] = {
-    {"testchoice", paintTestChoice}, {"ceshi", paintCeshi},     {"znzhceshi", paintZnzhceshi},
-    {"unittest", paintUnitTest},     {"ceshigo", paintCeshigo}, {"studychart", paintStudyChart}};
+    {"printsection", paintPrintSection}, {"fav", paintFav},         {"topicfind", paintTopicFind},
+    {"testchoice", paintTestChoice},     {"ceshi", paintCeshi},     {"znzhceshi", paintZnzhceshi},
+    {"unittest", paintUnitTest},         {"ceshigo", paintCeshigo}, {"studychart", paintStudyChart}};

@@ -1,7 +1,10 @@
 #include "SectionTest.h"
+#include "UFav.h"
+#include "UTopicFind.h"
 #include "UUnitTest.h"
 #include "Uassx.h"
 #include "Ujzw.h"
+#include "Uprintsection.h"
 #include "Ustudychat.h"
 #include "Utestchoice.h"
 #include "controls/TImage.h"
@@ -30,6 +33,18 @@ void addTestsModules(TfrmKESCenter& hub) {
             chooser->DoubleBuffered = true;
         chooser->exec();
         delete chooser;
+    });
+    hub.setOpener(QStringLiteral("imgprint"),
+                  [&hub] { hub.runModal(new Tfrmprintsection(hub.app), false, QPoint(268, 178)); });
+    // The favourites: made once and kept; the hub hides while they are open.
+    hub.setOpener(QStringLiteral("imgfav"), [&hub] {
+        hub.showKept(
+            hub.keptForm(QStringLiteral("imgfav")), [&hub] { return new TFrmFav(hub.app); }, true);
+    });
+    // The question search: made once and kept, like the favourites.
+    hub.setOpener(QStringLiteral("imgsearch"), [&hub] {
+        hub.showKept(
+            hub.keptForm(QStringLiteral("imgsearch")), [&hub] { return new TfrmTopicFind(hub.app); }, true);
     });
     hub.setOpener(QStringLiteral("imgcjqx"), [&hub] { hub.runModal(new Tfrmstudychart(hub.app), true); });
     hub.setOpener(QStringLiteral("imgassx"), [&hub] { hub.runModal(new Tfrmassx(hub.app), true); });
