@@ -269,7 +269,7 @@ QImage numberAxis(const QStringList& words, QString* error) {
             p.drawRoundedRect(QRectF(x - 13, y + 12, 26, fractions ? 38 : 24), 4, 4);
             continue;
         }
-        // A listed label is written as the spec writes it.
+        // A listed label keeps the text the picture description gives it (e.g. "1/2", "0.5").
         QString text;
         if (labels == QLatin1String("all") || (labels == QLatin1String("units") && whole))
             text = tickText(v, denominator, decimals);
